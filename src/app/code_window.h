@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+#include "style/page_style.h"
+
+namespace quillbrook {
+
+// Form2, "Code...": shows the page style code of the settings read at build time.
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    using SettingsSource = std::function<PageStyleSettings()>;
+    Form2(SettingsSource settings, QWidget* parent = nullptr);
+
+    void generatecode();
+
+    QPlainTextEdit* Text1;
+    QPushButton* Command1;  // "Re-Generate"
+
+private:
+    SettingsSource settings_;
+};
+
+}  // namespace quillbrook

@@ -1,0 +1,121 @@
+#include "app/controls.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace quillbrook::ui {
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips,
+                 Placement placement, Maximise maximise) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+    if (maximise == Maximise::Yes) flags |= Qt::WindowMaximizeButtonHint;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(caption);
+    if (maximise == Maximise::No) {
+        window->setFixedSize(px(widthTwips), px(heightTwips));
+    } else {
+        window->resize(px(widthTwips), px(heightTwips));
+    }
+    if (placement == Placement::Centred) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+        }
+    }
+}
+
+int CheckBox::value() const {
+    switch (checkState()) {
+        case Qt::Checked: return 1;
+        case Qt::PartiallyChecked: return 2;
+        default: return 0;
+    }
+}
+
+void CheckBox::setValue(int value) {
+    setTristate(value == 2);
+    setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::nextCheckState() {
+    const bool wasChecked = checkState() == Qt::Checked;
+    setTristate(false);
+    setCheckState(wasChecked ? Qt::Unchecked : Qt::Checked);
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                 int width, int height) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(label, left, top, width, height);
+    return label;
+}
+
+QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,
+                       int height) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setAccessibleName(name);
+    place(edit, left, top, width, height);
+    return edit;
+}
+
+QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
+                    const QString& text, int left, int top, int width, int height) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+    place(combo, left, top, width, height);
+    return combo;
+}
+
+QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
+                           int height) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setTabChangesFocus(true);
+    place(box, left, top, width, height);
+    return box;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,
+                       int top, int width, int height) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    place(button, left, top, width, height);
+    return button;
+}
+
+CheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, int left,
+                      int top, int width, int height) {
+    auto* box = new CheckBox(caption, parent);
+    box->setObjectName(name);
+    place(box, left, top, width, height);
+    return box;
+}
+
+QRadioButton* addOption(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width, int height) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    place(option, left, top, width, height);
+    return option;
+}
+
+}  // namespace quillbrook::ui

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+
+// Window and control helpers shared by every window. Geometry is given in twips, as the
+// layouts were drawn: 15 twips make one pixel at 96 dpi.
+namespace quillbrook::ui {
+
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+void place(QWidget* widget, int left, int top, int width, int height);
+
+enum class Placement { Centred, SystemDefault };
+enum class Maximise { No, Yes };
+
+// Caption, fixed client size (twips) and title-bar buttons of a top-level window.
+void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips,
+                 Placement placement = Placement::Centred, Maximise maximise = Maximise::No);
+
+// A check box holding 0 (cleared), 1 (ticked) or 2 (greyed, only ever set from a file).
+// A click moves between 0 and 1; a greyed box becomes ticked.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+    int value() const;
+    void setValue(int value);
+
+protected:
+    void nextCheckState() override;
+};
+
+// Control factories: each names the control (objectName) as the window's code does and
+// places it in twips.
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                 int width, int height);
+QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,
+                       int height);
+// An editable drop-down combo with its list; the text starts as given (which need not be in
+// the list).
+QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
+                    const QString& text, int left, int top, int width, int height);
+// A multi-line text box with a vertical scroll bar, word-wrapped like the original boxes.
+QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
+                           int height);
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,
+                       int top, int width, int height);
+CheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, int left,
+                      int top, int width, int height);
+QRadioButton* addOption(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width, int height);
+
+// Shows the single instance held in slot: creates it with make() when there is none (it is
+// deleted when closed), otherwise leaves it as it is and brings it to the front.
+template <class Window, class Make>
+Window* showSingle(QPointer<Window>& slot, Make make) {
+    if (slot.isNull()) {
+        slot = make();
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+}  // namespace quillbrook::ui

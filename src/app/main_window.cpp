@@ -1,0 +1,224 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "app/code_window.h"
+#include "style/color_swatch_palette.h"
+
+namespace quillbrook {
+namespace {
+
+const QStringList kPositions = {"Top Left",    "Top Center", "Top Right",
+                                "Center Left", "Center",     "Center Right",
+                                "Bottom Left", "Bottom Center", "Bottom Right"};
+const QStringList kTilings = {"no-repeat", "repeat-x", "repeat-y", "repeat"};
+const QStringList kMovements = {"fixed", "scroll"};
+const QStringList kSizes = {"Normal", "8pt",  "10pt", "12pt", "14pt",
+                            "18pt",   "24pt", "36pt", "48pt", "72pt"};
+const QStringList kFonts = {"Arial",          "Courier New",     "Georgia", "Helvetica",
+                            "Lucida Console", "Times New Roman", "Verdana"};
+
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 1905;
+constexpr int kFieldLeft = 2040;
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("Form1");
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFixedSize(ui::px(6510), ui::px(7890));
+    setCentralWidget(client);
+    buildSettingsControls(client);
+    buildMenus();
+    connectWindows();
+
+    setWindowTitle("Quillbrook V 1.4.2.1");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    // The client area is fixed; the window is that plus its menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    ui::setUpWindow(this, windowTitle(), width() * 15, height() * 15);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildSettingsControls(QWidget* client) {
+    auto heading = [&](const char* name, const char* text, int top) {
+        QLabel* label = ui::addLabel(client, name, text, kLabelLeft, top, kLabelWidth, 255);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    };
+    auto rowLabel = [&](const char* text, int top, QWidget* field) {
+        QLabel* label = ui::addLabel(client, "", text, kLabelLeft, top, kLabelWidth, 255);
+        label->setObjectName(QStringLiteral("label:%1").arg(text));
+        label->setBuddy(field);
+        field->setAccessibleName(text);
+    };
+    auto colourRow = [&](QLineEdit*& field, const char* name, const char* label, int top,
+                         int firstButton, std::size_t palette) {
+        field = ui::addLineEdit(client, name, kFieldLeft, top, 1215, 285);
+        rowLabel(label, top, field);
+        palettes[palette] = new ColorSwatchPalette(field, firstButton, label);
+    };
+    auto comboRow = [&](QComboBox*& combo, const char* name, const char* label, int top,
+                        const QStringList& items, const char* text) {
+        combo = ui::addCombo(client, name, items, text, kFieldLeft, top, 1815, 315);
+        rowLabel(label, top, combo);
+    };
+    auto checkRow = [&](const char* label, int labelTop, int top, std::array<int, 4> numbers) {
+        static const char* kCaptions[] = {"Bold", "Underlined", "Italic", "Crossed Out"};
+        static const int kLefts[] = {2040, 2760, 3960, 4800};
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QStringLiteral("Check%1").arg(numbers[i]);
+            Check[numbers[i] - 1] = ui::addCheckBox(client, name.toLatin1().constData(),
+                                                    kCaptions[i], kLefts[i], top, 1215, 255);
+        }
+        QLabel* rowName = ui::addLabel(client, "", label, kLabelLeft, labelTop, kLabelWidth, 255);
+        rowName->setObjectName(QStringLiteral("label:%1").arg(label));
+        rowName->setBuddy(Check[numbers[0] - 1]);
+    };
+
+    heading("Label1", "Background", 240);
+    colourRow(BGC, "BGC", "Background Color", 600, 2, 0);
+    Text1 = ui::addLineEdit(client, "Text1", kFieldLeft, 960, 3015, 285);
+    rowLabel("Background Image URL", 960, Text1);
+    comboRow(Combo1, "Combo1", "Background Position", 1320, kPositions, "Top Left");
+    comboRow(Combo2, "Combo2", "Tiled", 1680, kTilings, "no-repeat");
+    comboRow(Combo3, "Combo3", "Image Movement", 2040, kMovements, "fixed");
+
+    heading("Label2", "Text", 2520);
+    colourRow(Text2, "Text2", "Text Color", 2880, 14, 1);
+    comboRow(Combo4, "Combo4", "Font Size", 3240, kSizes, "Normal");
+    checkRow("Text Style", 3600, 3600, {1, 2, 3, 4});
+    comboRow(Combo5, "Combo5", "Text Font", 3960, kFonts, "Normal");
+
+    heading("Label3", "Links", 4320);
+    colourRow(Text3, "Text3", "Link Color", 4680, 26, 2);
+    colourRow(Text4, "Text4", "Link Hover Color", 5040, 38, 3);
+    comboRow(Combo6, "Combo6", "Link Size", 5400, kSizes, "Normal");
+    comboRow(Combo7, "Combo7", "Link Hover Size", 5760, kSizes, "Normal");
+    checkRow("Link Style", 6120, 6120, {8, 7, 6, 5});
+    checkRow("Link Hover Style", 6480, 6360, {12, 11, 10, 9});
+    comboRow(Combo8, "Combo8", "Link Font", 6840, kFonts, "Normal");
+    Combo8->move(ui::px(kFieldLeft), ui::px(6720));
+
+    Command1 = ui::addButton(client, "Command1", "Get Code!", 2520, 7200, 1215, 495);
+    connect(Command1, &QPushButton::clicked, this, &Form1::showCode);
+
+    // Tab order follows the rows top to bottom; the check rows go left to right.
+    QWidget* previous = nullptr;
+    const QList<QWidget*> order = {
+        BGC,       Text1,     Combo1,    Combo2,     Combo3,     Text2,     Combo4,
+        Check[0],  Check[1],  Check[2],  Check[3],   Combo5,     Text3,     Text4,
+        Combo6,    Combo7,    Check[7],  Check[6],   Check[5],   Check[4],  Check[11],
+        Check[10], Check[9],  Check[8],  Combo8,     Command1};
+    for (QWidget* w : order) {
+        if (previous != nullptr) setTabOrder(previous, w);
+        previous = w;
+        if (w == BGC || w == Text2 || w == Text3 || w == Text4) {
+            // A colour field's swatches follow the field.
+            const std::size_t row = w == BGC ? 0 : w == Text2 ? 1 : w == Text3 ? 2 : 3;
+            for (int k = 0; k < 12; ++k) {
+                setTabOrder(previous, palettes[row]->button(k));
+                previous = palettes[row]->button(k);
+            }
+        }
+    }
+}
+
+void Form1::buildMenus() {
+    auto item = [this](QMenu* menu, const char* name, const char* caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+    File = menuBar()->addMenu("&File");
+    File->setObjectName("File");
+    New = item(File, "New", "New");
+    Save = item(File, "Save", "Save");
+    Load = item(File, "Load", "Load");
+    Gcode = item(File, "Gcode", "Get Code");
+    Exit = item(File, "Exit", "Exit");
+
+    More = menuBar()->addMenu("&More");
+    More->setObjectName("More");
+    Music = item(More, "Music", "Add Music");
+    Mouse = item(More, "Mouse", "Change Mouse");
+    Picture = item(More, "Picture", "Add a Picture");
+    Tables = item(More, "Tables", "Edit Tables");
+    Scroll = item(More, "Scroll", "Scroll Bars");
+    Friends = item(More, "Friends", "Friend Editor");
+    Border = item(More, "Border", "Border");
+    Ftext = item(More, "Ftext", "Falling Text");
+    CBox = item(More, "CBox", "Contact Box");
+
+    Hide = menuBar()->addMenu("&Hide Things");
+    Hide->setObjectName("Hide");
+    Blog = item(Hide, "Blog", "Get rid of Blog");
+    Contact = item(Hide, "Contact", "Contact Box");
+    URL = item(Hide, "URL", "URL Table");
+
+    // Items whose window is not there yet stay greyed; "URL Table" stays greyed for good.
+    for (QAction* a : {Save, Load, Music, Mouse, Picture, Tables, Scroll, Friends, Border, Ftext,
+                       CBox, Blog, Contact, URL}) {
+        a->setEnabled(false);
+    }
+
+    connect(New, &QAction::triggered, this, &Form1::newSettings);
+    connect(Gcode, &QAction::triggered, this, &Form1::showCode);
+    connect(Exit, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+}
+
+void Form1::connectWindows() {
+    // Each window's menu item is bound here as the window lands.
+}
+
+PageStyleSettings Form1::settings() const {
+    PageStyleSettings s;
+    const std::array<const QLineEdit*, 5> edits = {BGC, Text1, Text2, Text3, Text4};
+    const std::array<const QComboBox*, 8> combos = {Combo1, Combo2, Combo3, Combo4,
+                                                    Combo5, Combo6, Combo7, Combo8};
+    const auto texts = s.texts();
+    for (std::size_t i = 0; i < edits.size(); ++i) *texts[i] = edits[i]->text().toStdString();
+    for (std::size_t i = 0; i < combos.size(); ++i)
+        *texts[5 + i] = combos[i]->currentText().toStdString();
+    const auto checks = s.checks();
+    for (std::size_t i = 0; i < Check.size(); ++i) *checks[i] = Check[i]->value();
+    return s;
+}
+
+void Form1::setSettings(const PageStyleSettings& s) {
+    const std::array<QLineEdit*, 5> edits = {BGC, Text1, Text2, Text3, Text4};
+    const std::array<QComboBox*, 8> combos = {Combo1, Combo2, Combo3, Combo4,
+                                              Combo5, Combo6, Combo7, Combo8};
+    const auto texts = s.texts();
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        edits[i]->setText(QString::fromStdString(*texts[i]));
+    for (std::size_t i = 0; i < combos.size(); ++i)
+        combos[i]->setEditText(QString::fromStdString(*texts[5 + i]));
+    const auto checks = s.checks();
+    for (std::size_t i = 0; i < Check.size(); ++i) Check[i]->setValue(*checks[i]);
+}
+
+void Form1::newSettings() { setSettings(PageStyleSettings::emptied()); }
+
+void Form1::showCode() {
+    ui::showSingle(form2, [this] { return new Form2([this] { return settings(); }, this); });
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The other windows work on this window's settings, so closing it ends the run.
+    event->accept();
+    QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+}
+
+}  // namespace quillbrook

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <array>
+
+#include "app/controls.h"
+#include "style/page_style.h"
+
+namespace quillbrook {
+
+class Form2;
+class ColorSwatchPalette;
+
+// Form1: the main window. Edits the page style settings and opens every other window.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    PageStyleSettings settings() const;
+    void setSettings(const PageStyleSettings& settings);
+
+    // Settings controls, named as the settings are.
+    QLineEdit *BGC, *Text1, *Text2, *Text3, *Text4;
+    QComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5, *Combo6, *Combo7, *Combo8;
+    std::array<ui::CheckBox*, 12> Check{};  // Check[0] is Check1
+    QPushButton* Command1;                  // "Get Code!"
+    std::array<ColorSwatchPalette*, 4> palettes{};
+
+    // Menus and their items.
+    QMenu *File, *More, *Hide;
+    QAction *New, *Save, *Load, *Gcode, *Exit;
+    QAction *Music, *Mouse, *Picture, *Tables, *Scroll, *Friends, *Border, *Ftext, *CBox;
+    QAction *Blog, *Contact, *URL;
+
+    QPointer<Form2> form2;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildSettingsControls(QWidget* client);
+    void buildMenus();
+    void connectWindows();
+    void newSettings();
+    void showCode();
+
+    // Enables a menu item and makes it show the single instance of its window.
+    template <class Window, class Make>
+    void bindWindow(QAction* item, QPointer<Window>& slot, Make make) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, [&slot, make] { ui::showSingle(slot, make); });
+    }
+};
+
+}  // namespace quillbrook

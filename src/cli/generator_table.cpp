@@ -1,0 +1,12 @@
+#include "cli/generators.h"
+
+namespace quillbrook::cli {
+
+const std::vector<Generator>& generators() {
+    static const std::vector<Generator> table = {
+        pageStyleGenerator(),
+    };
+    return table;
+}
+
+}  // namespace quillbrook::cli

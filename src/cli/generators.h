@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/cli.h"
+
+// One entry of the generator table per window; each lives beside its siblings in src/cli/.
+namespace quillbrook::cli {
+
+Generator pageStyleGenerator();
+
+}  // namespace quillbrook::cli

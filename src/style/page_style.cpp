@@ -1,0 +1,135 @@
+#include "style/page_style.h"
+
+namespace quillbrook {
+
+const std::array<const char*, PageStyleSettings::kTextCount> PageStyleSettings::kTextNames = {
+    "BGC",    "Text1",  "Text2",  "Text3",  "Text4",  "Combo1", "Combo2",
+    "Combo3", "Combo4", "Combo5", "Combo6", "Combo7", "Combo8"};
+const std::array<const char*, PageStyleSettings::kCheckCount> PageStyleSettings::kCheckNames = {
+    "Check1", "Check2", "Check3", "Check4",  "Check5",  "Check6",
+    "Check7", "Check8", "Check9", "Check10", "Check11", "Check12"};
+
+std::array<std::string*, PageStyleSettings::kTextCount> PageStyleSettings::texts() {
+    return {&BGC,    &Text1,  &Text2,  &Text3,  &Text4,  &Combo1, &Combo2,
+            &Combo3, &Combo4, &Combo5, &Combo6, &Combo7, &Combo8};
+}
+
+std::array<const std::string*, PageStyleSettings::kTextCount> PageStyleSettings::texts() const {
+    return {&BGC,    &Text1,  &Text2,  &Text3,  &Text4,  &Combo1, &Combo2,
+            &Combo3, &Combo4, &Combo5, &Combo6, &Combo7, &Combo8};
+}
+
+std::array<int*, PageStyleSettings::kCheckCount> PageStyleSettings::checks() {
+    return {&Check1, &Check2, &Check3, &Check4,  &Check5,  &Check6,
+            &Check7, &Check8, &Check9, &Check10, &Check11, &Check12};
+}
+
+std::array<const int*, PageStyleSettings::kCheckCount> PageStyleSettings::checks() const {
+    return {&Check1, &Check2, &Check3, &Check4,  &Check5,  &Check6,
+            &Check7, &Check8, &Check9, &Check10, &Check11, &Check12};
+}
+
+PageStyleSettings PageStyleSettings::emptied() {
+    PageStyleSettings s;
+    for (std::string* text : s.texts()) text->clear();
+    return s;
+}
+
+namespace {
+
+struct LinkStyle {
+    const std::string& colour;
+    const std::string& size;
+    int bold, underlined, italic, crossedOut;
+};
+
+// The link rule and the hover rule share one shape. A check holding 2 writes neither of its
+// two fragments; "; " still ends the style declaration so the rule stays valid CSS.
+void appendLinkRule(std::string& out, const char* selectors, const LinkStyle& style,
+                    const std::string& font) {
+    out += selectors;
+    out += style.colour;
+    out += "; font-size:";
+    out += style.size;
+    out += "; ";
+    if (style.bold == 1) out += "font-weight:bold; ";
+    if (style.bold == 0) out += "font-weight:normal; ";
+    if (style.underlined == 1) {
+        out += "text-decoration:underline";
+        if (style.crossedOut == 1) out += " line-through";
+        out += "; ";
+    }
+    if (style.italic == 1) out += "font-style:italic";
+    if (style.italic == 0) out += "font-style:normal";
+    if (style.crossedOut == 1 && style.underlined != 1) {
+        out += "; text-decoration:line-through; ";
+    } else {
+        out += "; ";
+    }
+    out += "font-family:";
+    out += font;
+    out += ", verdana, arial, sans-serif; } ";
+}
+
+}  // namespace
+
+std::string generatePageStyleCode(const PageStyleSettings& s) {
+    std::string out = "<Style type=\"text/css\"> ";
+
+    if (!s.BGC.empty()) {
+        out += "body{ background-color:" + s.BGC + "; ";
+    } else {
+        out += "body {";
+    }
+    if (!s.Text1.empty()) {
+        out += "background-image:url(" + s.Text1 + "); background-position:" + s.Combo1 +
+               "; background-attachment:" + s.Combo3 + "; background-repeat:" + s.Combo2 +
+               "; }";
+    } else {
+        out += "} ";
+    }
+    out += "Table, Td{ background-color:transparent; }";
+
+    if (!s.Text2.empty()) {
+        out += " body, div, p, strong, td, .text, .blacktext10, .blacktext12, "
+               "a.searchlinkSmall, a.searchlinkSmall:link, a.searchlinkSmall:visited{ color:" +
+               s.Text2 + "; ";
+        if (s.Combo4 != "Normal") out += "font-size:" + s.Combo4 + "; ";
+        out += s.Check1 == 1 ? "font-weight:bold; " : "font-weight:normal; ";
+        if (s.Check2 == 1 && s.Check4 == 1) {
+            out += "text-decoration:underline line-through; ";
+        } else if (s.Check2 == 1) {
+            out += "text-decoration:underline; ";
+        } else if (s.Check4 == 1) {
+            out += "text-decoration:line-through; ";
+        }
+        out += s.Check3 == 1 ? "font-style:italic; " : "font-style:normal; ";
+        if (s.Combo5 == "normal") {
+            out += "}";
+        } else {
+            out += " font-family:" + s.Combo5 + ", verdana, arial, sans-serif; } ";
+        }
+    }
+
+    if (!s.Text3.empty()) {
+        appendLinkRule(out,
+                       "a, a:link, a:visited, a.navbar, a.navbar:link, a.navbar:visited, a.man, "
+                       "a.man:link, a.man:visited, a.redlink, a.redlink:visited{ color:",
+                       {s.Text3, s.Combo6, s.Check8, s.Check7, s.Check6, s.Check5}, s.Combo8);
+        if (!s.Text4.empty()) {
+            appendLinkRule(out,
+                           "a:hover, a:active, a.navbar:hover, a.navbar:active, a.man:hover, "
+                           "a.man:active, a.searchlinkSmall:hover, a.searchlinkSmall:active, "
+                           "a.redlink:hover, a.redlink:hover{ color:",
+                           {s.Text4, s.Combo7, s.Check12, s.Check11, s.Check10, s.Check9},
+                           s.Combo8);
+        }
+    }
+
+    out += " </Style> <br><br> This page was edited with <a href=\"";
+    out += kHomePageAddress;
+    out += "\">Quillbrook</a><br><br>";
+    return out;
+}
+
+}  // namespace quillbrook
