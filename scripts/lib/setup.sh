@@ -5,6 +5,17 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="${QUILLBROOK_BUILD_DIR:-$ROOT/build}"
 
+# QUILLBROOK_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer; give it
+# its own QUILLBROOK_BUILD_DIR. The options are exported here because the build itself runs
+# the test programs (to list their tests), and those runs must see them too.
+SANITIZE=OFF
+if [ "${QUILLBROOK_SANITIZE:-0}" = 1 ]; then
+  SANITIZE=ON
+  export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$ROOT/scripts/lib/lsan.supp:print_suppressions=0"
+fi
+
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
@@ -35,6 +46,6 @@ install_missing() {
 
 configure_and_build() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-    "$@" >/dev/null
+    -DQUILLBROOK_SANITIZE="$SANITIZE" "$@" >/dev/null
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
