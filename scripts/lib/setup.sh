@@ -20,7 +20,11 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+<<<<<<< HEAD
   fonts-dejavu-core xvfb xauth x11-utils xdotool
+=======
+  fonts-dejavu-core fonts-liberation2 xvfb xauth
+>>>>>>> main
 )
 
 install_missing() {
