@@ -20,11 +20,8 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-<<<<<<< HEAD
-  fonts-dejavu-core xvfb xauth x11-utils xdotool
-=======
-  fonts-dejavu-core fonts-liberation2 xvfb xauth
->>>>>>> main
+  fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils xdotool
+  clang-14 libclang-rt-14-dev
 )
 
 install_missing() {

@@ -59,8 +59,30 @@ void printHelp(std::ostream& out) {
     }
 }
 
+// The message names arguments and paths as given, and those may hold line breaks; they are
+// shown escaped so that a failure is always exactly one line.
+std::string oneLine(const std::string& message) {
+    std::string shown;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            static const char* const kHex = "0123456789abcdef";
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xf];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 int fail(std::ostream& err, int status, const std::string& message) {
-    err << kProgram << ": " << message << "\n";
+    err << kProgram << ": " << oneLine(message) << "\n";
     return status;
 }
 

@@ -12,3 +12,22 @@ TEST(Cli, VersionAndHelp) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("page-style"), std::string::npos);
 }
+
+// Arguments are quoted back in messages; a line break in one must not split the message.
+TEST(Cli, FailureIsOneLineWhateverTheArgumentsHold) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"page-style", "a\r\nb"}, "quillbrook-code: 'a\\r\\nb' is not NAME=VALUE\n"},
+        {{"no\nsuch"}, "quillbrook-code: unknown generator 'no\\nsuch'\n"},
+        {{"page-style", std::string("B\tG\x01=1")},
+         "quillbrook-code: unknown field 'B\\x09G\\x01' for page-style\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = runCli(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+}
