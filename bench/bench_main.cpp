@@ -1,0 +1,112 @@
+// Runs every benchmark (window ones on Qt's offscreen platform), then prints one line per
+// goal: "NAME: ratio R (goal G) ok" or "... MISSED". Exits 1 when a goal is missed.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "goals.h"
+
+namespace quillbrook::bench {
+namespace {
+
+struct Goal {
+    std::string name, measured, floor, counter;
+    double budgetNs = 0;  // set for budget goals
+    double goal = 0;      // 0 for notes
+};
+
+std::vector<Goal>& goals() {
+    static std::vector<Goal> all;
+    return all;
+}
+
+// Keeps the median of each benchmark (its real time in ns, and its counters).
+class Collector : public benchmark::ConsoleReporter {
+public:
+    struct Figures {
+        double ns = 0;
+        std::map<std::string, double> counters;
+    };
+    std::map<std::string, Figures> medians;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            Figures& f = medians[run.run_name.function_name];
+            if (run.run_type == Run::RT_Aggregate || f.ns == 0) {
+                f.ns = run.GetAdjustedRealTime() *
+                       benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+                for (const auto& [key, counter] : run.counters) f.counters[key] = counter.value;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+void addRatioGoal(std::string name, std::string measured, std::string floor, double goal) {
+    goals().push_back({std::move(name), std::move(measured), std::move(floor), "", 0, goal});
+}
+void addCounterGoal(std::string name, std::string measured, std::string floor,
+                     std::string counter, double goal) {
+    goals().push_back(
+        {std::move(name), std::move(measured), std::move(floor), std::move(counter), 0, goal});
+}
+void addBudgetGoal(std::string name, std::string measured, double budgetMs, double goal) {
+    goals().push_back({std::move(name), std::move(measured), "", "", budgetMs * 1e6, goal});
+}
+void addRatioNote(std::string name, std::string measured, std::string floor) {
+    goals().push_back({std::move(name), std::move(measured), std::move(floor), "", 0, 0});
+}
+
+}  // namespace quillbrook::bench
+
+int main(int argc, char** argv) {
+    using namespace quillbrook::bench;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    bool missed = false;
+    std::vector<std::string> notes, verdicts;
+    for (const Goal& g : goals()) {
+        const auto m = collector.medians.find(g.measured);
+        const auto f = collector.medians.find(g.floor);
+        if (m == collector.medians.end() || (g.budgetNs == 0 && f == collector.medians.end())) {
+            continue;  // filtered out by --benchmark_filter
+        }
+        double ratio = 0;
+        if (g.budgetNs > 0) {
+            ratio = m->second.ns / g.budgetNs;
+        } else if (!g.counter.empty()) {
+            ratio = m->second.counters[g.counter] / f->second.counters[g.counter];
+        } else {
+            ratio = m->second.ns / f->second.ns;
+        }
+        char line[256];
+        if (g.goal == 0) {
+            std::snprintf(line, sizeof line, "%s: ratio %.2f", g.name.c_str(), ratio);
+            notes.push_back(line);
+            continue;
+        }
+        const bool ok = ratio <= g.goal;
+        missed = missed || !ok;
+        std::snprintf(line, sizeof line, "%s: ratio %.2f (goal %g) %s", g.name.c_str(), ratio,
+                      g.goal, ok ? "ok" : "MISSED");
+        verdicts.push_back(line);
+    }
+    std::printf("\nRatios without a goal:\n");
+    for (const auto& n : notes) std::printf("%s\n", n.c_str());
+    std::printf("\nGoals:\n");
+    for (const auto& v : verdicts) std::printf("%s\n", v.c_str());
+    benchmark::Shutdown();
+    return missed ? 1 : 0;
+}

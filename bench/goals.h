@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// Goals checked after every benchmark has run: each compares two figures measured in the same
+// run (or one figure and a fixed budget), so the verdict holds on a noisy machine.
+namespace quillbrook::bench {
+
+// name: ratio of benchmark `measured` to benchmark `floor` must be at most `goal`.
+void addRatioGoal(std::string name, std::string measured, std::string floor, double goal);
+// name: a counter of `measured` over the same counter of `floor` must be at most `goal`.
+void addCounterGoal(std::string name, std::string measured, std::string floor,
+                     std::string counter, double goal);
+// name: the time of `measured` over `budgetMs` milliseconds must be at most `goal`.
+void addBudgetGoal(std::string name, std::string measured, double budgetMs, double goal);
+// A ratio printed for information only.
+void addRatioNote(std::string name, std::string measured, std::string floor);
+
+}  // namespace quillbrook::bench
