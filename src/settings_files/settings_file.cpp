@@ -65,8 +65,7 @@ std::optional<PageStyleSettings> parseSettingsFile(std::string_view bytes, std::
         const std::optional<long> value = parseWholeNumber(item.text);
         if (!value || !isCheckValue(*value)) {
             error = "item " + std::to_string(texts.size() + i + 1) + " (" +
-                    PageStyleSettings::kCheckNames[i] + ") is \"" + item.text +
-                    "\", not 0, 1 or 2";
+                    PageStyleSettings::kCheckNames[i] + ") is \"" + item.text + "\", not 0, 1 or 2";
             return std::nullopt;
         }
         *checks[i] = static_cast<int>(*value);

@@ -25,8 +25,7 @@ std::optional<UnstorableText> findUnstorableText(const PageStyleSettings& settin
 
 // The file's bytes. On failure (a text the file cannot store, a check outside 0 to 2)
 // returns nothing and sets error to the reason, naming the field.
-std::optional<std::string> settingsFileBytes(const PageStyleSettings& settings,
-                                             std::string& error);
+std::optional<std::string> settingsFileBytes(const PageStyleSettings& settings, std::string& error);
 
 // Reads the file's bytes. All 25 items are read and checked before a result is given, so a
 // bad file yields nothing but the reason. Items after the 25th are ignored.

@@ -22,15 +22,16 @@ const std::string kDefaultBytes = repeat("\"\"\r\n", 5) +
                                   repeat("\"Normal\"\r\n", 5) + repeat("0\r\n", 12);
 
 // A file holding BGC 000000, Text2 FFFFFF, Text3 FF0066, link font Arial and checks 1 and 2.
-const std::string kStyleFile = "\"000000\"\r\n\"\"\r\n\"FFFFFF\"\r\n\"FF0066\"\r\n\"\"\r\n"
-                               "\"Top Left\"\r\n\"no-repeat\"\r\n\"fixed\"\r\n" +
-                               repeat("\"Normal\"\r\n", 4) + "\"Arial\"\r\n" + "1\r\n" +
-                               repeat("0\r\n", 4) + "2\r\n" + repeat("0\r\n", 6);
-const std::vector<std::string> kStyleFields = {"BGC=000000", "Text2=FFFFFF", "Text3=FF0066",
-                                               "Combo8=Arial", "Check1=1", "Check6=2"};
+const std::string kStyleFile =
+    "\"000000\"\r\n\"\"\r\n\"FFFFFF\"\r\n\"FF0066\"\r\n\"\"\r\n"
+    "\"Top Left\"\r\n\"no-repeat\"\r\n\"fixed\"\r\n" +
+    repeat("\"Normal\"\r\n", 4) + "\"Arial\"\r\n" + "1\r\n" + repeat("0\r\n", 4) + "2\r\n" +
+    repeat("0\r\n", 6);
+const std::vector<std::string> kStyleFields = {"BGC=000000",   "Text2=FFFFFF", "Text3=FF0066",
+                                               "Combo8=Arial", "Check1=1",     "Check6=2"};
 
 class SettingsCli : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string path(const std::string& name) const { return dir + "/" + name; }
     std::string dir = makeTempDir();
@@ -118,11 +119,13 @@ TEST_F(SettingsCli, FailedSaveExitsOneAndKeepsTheEarlierFile) {
     };
     const Case cases[] = {
         {{"save-settings", path("style.mys"), "Combo5=Say \"hi\""},
-         "Could not save \"" + path("style.mys") + "\": Combo5 cannot be saved: it holds a "
-                                                    "double quote"},
+         "Could not save \"" + path("style.mys") +
+             "\": Combo5 cannot be saved: it holds a "
+             "double quote"},
         {{"save-settings", path("style.mys"), "Text1=line\nbreak"},
-         "Could not save \"" + path("style.mys") + "\": Text1 cannot be saved: it holds a "
-                                                    "line break"},
+         "Could not save \"" + path("style.mys") +
+             "\": Text1 cannot be saved: it holds a "
+             "line break"},
         {{"save-settings", path("nowhere/style.mys")},
          "Could not save \"" + path("nowhere/style.mys") + "\": No such file or directory"},
         {{"save-settings", dir}, "Could not save \"" + dir + "\": Is a directory"},

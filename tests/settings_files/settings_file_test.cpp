@@ -56,7 +56,7 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 }
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = "/tmp/quillbrook-settings-XXXXXX";
         path_ = mkdtemp(pattern.data());
@@ -68,7 +68,7 @@ public:
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -144,9 +144,8 @@ TEST(SettingsFileReader, AcceptsTheOddButValidForms) {
     };
     const Case cases[] = {
         {"CR LF as written", kDefaultBytes.substr(0, kDefaultBytes.size() - 36) + checks},
-        {"LF line ends",
-         repeat("\"\"\n", 5) + "\"Top Left\"\n\"no-repeat\"\n\"fixed\"\n" +
-             repeat("\"Normal\"\n", 5) + "1\n" + repeat("0\n", 10) + "2\n"},
+        {"LF line ends", repeat("\"\"\n", 5) + "\"Top Left\"\n\"no-repeat\"\n\"fixed\"\n" +
+                             repeat("\"Normal\"\n", 5) + "1\n" + repeat("0\n", 10) + "2\n"},
         {"comma separated items on one line",
          "\"\",\"\",\"\",\"\",\"\"\r\n\"Top Left\",\"no-repeat\",\"fixed\"\r\n" +
              repeat("\"Normal\",", 4) + "\"Normal\"\r\n1,0,0,0,0,0,0,0,0,0,0,2\r\n"},
