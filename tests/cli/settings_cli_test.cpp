@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli_runner.h"
+#include "settings_bytes.h"
 
 using quillbrook::testing::makeTempDir;
 using quillbrook::testing::readFile;
@@ -11,22 +12,15 @@ using quillbrook::testing::writeFile;
 
 namespace {
 
-std::string repeat(const std::string& line, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += line;
-    return out;
-}
-
-const std::string kDefaultBytes = repeat("\"\"\r\n", 5) +
-                                  "\"Top Left\"\r\n\"no-repeat\"\r\n\"fixed\"\r\n" +
-                                  repeat("\"Normal\"\r\n", 5) + repeat("0\r\n", 12);
+using quillbrook::testing::repeatLine;
+const std::string& kDefaultBytes = quillbrook::testing::kDefaultSettingsBytes;
 
 // A file holding BGC 000000, Text2 FFFFFF, Text3 FF0066, link font Arial and checks 1 and 2.
 const std::string kStyleFile =
     "\"000000\"\r\n\"\"\r\n\"FFFFFF\"\r\n\"FF0066\"\r\n\"\"\r\n"
     "\"Top Left\"\r\n\"no-repeat\"\r\n\"fixed\"\r\n" +
-    repeat("\"Normal\"\r\n", 4) + "\"Arial\"\r\n" + "1\r\n" + repeat("0\r\n", 4) + "2\r\n" +
-    repeat("0\r\n", 6);
+    repeatLine("\"Normal\"\r\n", 4) + "\"Arial\"\r\n" + "1\r\n" + repeatLine("0\r\n", 4) + "2\r\n" +
+    repeatLine("0\r\n", 6);
 const std::vector<std::string> kStyleFields = {"BGC=000000",   "Text2=FFFFFF", "Text3=FF0066",
                                                "Combo8=Arial", "Check1=1",     "Check6=2"};
 

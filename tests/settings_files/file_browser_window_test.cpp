@@ -12,6 +12,7 @@
 
 #include "app/code_window.h"
 #include "app/main_window.h"
+#include "sample_settings.h"
 #include "settings_files/settings_file.h"
 
 // Readable failure output for Qt's strings.
@@ -23,15 +24,8 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
 namespace quillbrook {
 namespace {
 
-QByteArray repeat(const QByteArray& line, int times) {
-    QByteArray out;
-    for (int i = 0; i < times; ++i) out += line;
-    return out;
-}
-
-const QByteArray kDefaultBytes = repeat("\"\"\r\n", 5) +
-                                 "\"Top Left\"\r\n\"no-repeat\"\r\n\"fixed\"\r\n" +
-                                 repeat("\"Normal\"\r\n", 5) + repeat("0\r\n", 12);
+using testing::awkwardSettings;
+const QByteArray kDefaultBytes = QByteArray::fromStdString(testing::kDefaultSettingsBytes);
 
 QByteArray readBytes(const QString& path) {
     QFile file(path);
@@ -48,21 +42,6 @@ QStringList texts(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
-}
-
-// Settings with the values a file round trip gets wrong most easily.
-PageStyleSettings awkwardSettings() {
-    PageStyleSettings s;
-    s.BGC = "FF0066";
-    s.Text2 = "  padded  ";
-    s.Text3 = "a, b,c";
-    s.Text4 = " ";
-    s.Combo2 = "";
-    s.Combo5 = "Caf\u00e9";
-    s.Check1 = 1;
-    s.Check2 = 2;
-    s.Check12 = 2;
-    return s;
 }
 
 // Answers every message box with OK and keeps its text.

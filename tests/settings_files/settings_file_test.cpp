@@ -7,42 +7,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "sample_settings.h"
+
 namespace quillbrook {
 namespace {
 
-std::string repeat(const std::string& line, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += line;
-    return out;
-}
-
-// The file the start-up defaults give.
-const std::string kDefaultBytes = repeat("\"\"\r\n", 5) +
-                                  "\"Top Left\"\r\n\"no-repeat\"\r\n\"fixed\"\r\n" +
-                                  repeat("\"Normal\"\r\n", 5) + repeat("0\r\n", 12);
-
-// Settings that exercise every awkward but storable value.
-PageStyleSettings awkwardSettings() {
-    PageStyleSettings s;
-    s.BGC = "FF0066";
-    s.Text1 = "";
-    s.Text2 = "  padded  ";
-    s.Text3 = "a, b,c";
-    s.Text4 = " ";
-    s.Combo1 = "Center, Left";
-    s.Combo2 = "";
-    s.Combo3 = "scroll";
-    s.Combo4 = "12pt";
-    s.Combo5 = "Caf\u00e9 \u20ac Sans";  // both in Windows-1252
-    s.Combo6 = "'single'";
-    s.Combo7 = "\t";
-    s.Combo8 = "Times New Roman";
-    s.Check1 = 1;
-    s.Check2 = 2;
-    s.Check7 = 1;
-    s.Check12 = 2;
-    return s;
-}
+using testing::awkwardSettings;
+using testing::repeatLine;
+const std::string& kDefaultBytes = testing::kDefaultSettingsBytes;
 
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -137,21 +109,21 @@ TEST(SettingsFileReader, AcceptsTheOddButValidForms) {
     expected.Combo1 = "Top Left";
     expected.Check1 = 1;
     expected.Check12 = 2;
-    const std::string checks = "1\r\n" + repeat("0\r\n", 10) + "2\r\n";
+    const std::string checks = "1\r\n" + repeatLine("0\r\n", 10) + "2\r\n";
     struct Case {
         const char* what;
         std::string bytes;
     };
     const Case cases[] = {
         {"CR LF as written", kDefaultBytes.substr(0, kDefaultBytes.size() - 36) + checks},
-        {"LF line ends", repeat("\"\"\n", 5) + "\"Top Left\"\n\"no-repeat\"\n\"fixed\"\n" +
-                             repeat("\"Normal\"\n", 5) + "1\n" + repeat("0\n", 10) + "2\n"},
+        {"LF line ends", repeatLine("\"\"\n", 5) + "\"Top Left\"\n\"no-repeat\"\n\"fixed\"\n" +
+                             repeatLine("\"Normal\"\n", 5) + "1\n" + repeatLine("0\n", 10) + "2\n"},
         {"comma separated items on one line",
          "\"\",\"\",\"\",\"\",\"\"\r\n\"Top Left\",\"no-repeat\",\"fixed\"\r\n" +
-             repeat("\"Normal\",", 4) + "\"Normal\"\r\n1,0,0,0,0,0,0,0,0,0,0,2\r\n"},
+             repeatLine("\"Normal\",", 4) + "\"Normal\"\r\n1,0,0,0,0,0,0,0,0,0,0,2\r\n"},
         {"unquoted items lose surrounding spaces",
-         repeat("\"\"\r\n", 5) + "   Top Left  \r\nno-repeat\r\n fixed\r\n" +
-             repeat("Normal \r\n", 5) + "  1  \r\n" + repeat("0\r\n", 10) + " 2\r\n"},
+         repeatLine("\"\"\r\n", 5) + "   Top Left  \r\nno-repeat\r\n fixed\r\n" +
+             repeatLine("Normal \r\n", 5) + "  1  \r\n" + repeatLine("0\r\n", 10) + " 2\r\n"},
         {"no line end after the last item",
          kDefaultBytes.substr(0, kDefaultBytes.size() - 36) + checks.substr(0, checks.size() - 2)},
         {"items after the 25th are ignored",
@@ -168,7 +140,7 @@ TEST(SettingsFileReader, AcceptsTheOddButValidForms) {
 
 TEST(SettingsFileReader, RejectsShortFilesAndBadChecksWithAReason) {
     const std::string texts = kDefaultBytes.substr(0, kDefaultBytes.size() - 36);
-    const std::string elevenChecks = repeat("0\r\n", 11);
+    const std::string elevenChecks = repeatLine("0\r\n", 11);
     struct Case {
         const char* what;
         std::string bytes;
@@ -180,9 +152,9 @@ TEST(SettingsFileReader, RejectsShortFilesAndBadChecksWithAReason) {
         {"check not a number", texts + elevenChecks + "yes\r\n",
          "item 25 (Check12) is \"yes\", not 0, 1 or 2"},
         {"check 3", texts + "3\r\n" + elevenChecks, "item 14 (Check1) is \"3\", not 0, 1 or 2"},
-        {"negative check", texts + "0\r\n-1\r\n" + repeat("0\r\n", 10),
+        {"negative check", texts + "0\r\n-1\r\n" + repeatLine("0\r\n", 10),
          "item 15 (Check2) is \"-1\", not 0, 1 or 2"},
-        {"fraction", texts + repeat("0\r\n", 5) + "1.5\r\n" + repeat("0\r\n", 6),
+        {"fraction", texts + repeatLine("0\r\n", 5) + "1.5\r\n" + repeatLine("0\r\n", 6),
          "item 19 (Check6) is \"1.5\", not 0, 1 or 2"},
         {"empty check line", texts + "\r\n" + elevenChecks,
          "item 14 (Check1) is \"\", not 0, 1 or 2"},
