@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStorageInfo>
