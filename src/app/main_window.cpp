@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "app/code_window.h"
+#include "settings_files/file_browser_window.h"
 #include "style/color_swatch_palette.h"
 
 namespace quillbrook {
@@ -177,6 +178,13 @@ void Form1::buildMenus() {
 
 void Form1::connectWindows() {
     // Each window's menu item is bound here as the window lands.
+    bindWindow(Save, form3, [this] {
+        return FileBrowserWindow::saveWindow([this] { return settings(); }, this);
+    });
+    bindWindow(Load, form4, [this] {
+        return FileBrowserWindow::loadWindow(
+            [this](const PageStyleSettings& s) { setSettings(s); }, this);
+    });
 }
 
 PageStyleSettings Form1::settings() const {

@@ -14,6 +14,7 @@
 namespace quillbrook {
 
 class Form2;
+class FileBrowserWindow;
 class ColorSwatchPalette;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
@@ -40,6 +41,8 @@ public:
     QAction *Blog, *Contact, *URL;
 
     QPointer<Form2> form2;
+    QPointer<FileBrowserWindow> form3;  // "Save"
+    QPointer<FileBrowserWindow> form4;  // "Load"
 
 protected:
     void closeEvent(QCloseEvent* event) override;
