@@ -1,6 +1,6 @@
-// Arbitrary bytes as a saved settings file.
+// Arbitrary bytes as a ".mys" settings file.
 #include "fuzz_input.h"
-#include "settings_files/text_file.h"
+#include "settings_files/settings_file.h"
 #include "settings_files/windows1252.h"
 
 using namespace quillbrook;
@@ -8,14 +8,27 @@ using namespace quillbrook::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string text = decodeWindows1252(bytes);
+
     // Every byte string decodes, and encodes back to the same bytes.
-    const auto back = encodeWindows1252(text);
+    const auto back = encodeWindows1252(decodeWindows1252(bytes));
     require(back.has_value() && *back == bytes, "Windows-1252 round trip");
-    const std::vector<FileItem> items = splitFileItems(text);
-    for (const FileItem& item : items) {
-        require(!contains(item.text, "\n") && !contains(item.text, "\r") || item.quoted,
-                "a bare item holds no line break", item.text);
+
+    std::string error;
+    const auto settings = parseSettingsFile(bytes, error);
+    if (!settings) {
+        require(!error.empty(), "a file that does not load says why");
+        return 0;
     }
+    for (const int* check : settings->checks()) {
+        require(*check >= 0 && *check <= 2, "a loaded check holds 0, 1 or 2");
+    }
+    // What loaded and can be stored saves and loads back the same.
+    if (findUnstorableText(*settings)) return 0;
+    std::string saveError;
+    const auto saved = settingsFileBytes(*settings, saveError);
+    require(saved.has_value(), "storable settings save", saveError);
+    const auto again = parseSettingsFile(*saved, error);
+    require(again.has_value() && *again == *settings, "saved settings load back the same",
+            *saved);
     return 0;
 }
