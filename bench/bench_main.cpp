@@ -2,6 +2,8 @@
 // goal: "NAME: ratio R (goal G) ok" or "... MISSED". Exits 1 when a goal is missed.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +30,7 @@ std::vector<Goal>& goals() {
 // Keeps the median of each benchmark (its real time in ns, and its counters).
 class Collector : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
     struct Figures {
         double ns = 0;
         std::map<std::string, double> counters;
@@ -53,10 +56,8 @@ public:
 void addRatioGoal(std::string name, std::string measured, std::string floor, double goal) {
     goals().push_back({std::move(name), std::move(measured), std::move(floor), "", 0, goal});
 }
-void addCounterGoal(std::string name, std::string measured, std::string floor,
-                     std::string counter, double goal) {
-    goals().push_back(
-        {std::move(name), std::move(measured), std::move(floor), std::move(counter), 0, goal});
+void addCounterGoal(std::string name, std::string benchmark, std::string counter, double goal) {
+    goals().push_back({std::move(name), std::move(benchmark), "", std::move(counter), 0, goal});
 }
 void addBudgetGoal(std::string name, std::string measured, double budgetMs, double goal) {
     goals().push_back({std::move(name), std::move(measured), "", "", budgetMs * 1e6, goal});
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    Collector collector(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                              : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     bool missed = false;
@@ -80,14 +82,15 @@ int main(int argc, char** argv) {
     for (const Goal& g : goals()) {
         const auto m = collector.medians.find(g.measured);
         const auto f = collector.medians.find(g.floor);
-        if (m == collector.medians.end() || (g.budgetNs == 0 && f == collector.medians.end())) {
+        const bool needsFloor = g.budgetNs == 0 && g.counter.empty();
+        if (m == collector.medians.end() || (needsFloor && f == collector.medians.end())) {
             continue;  // filtered out by --benchmark_filter
         }
         double ratio = 0;
         if (g.budgetNs > 0) {
             ratio = m->second.ns / g.budgetNs;
         } else if (!g.counter.empty()) {
-            ratio = m->second.counters[g.counter] / f->second.counters[g.counter];
+            ratio = m->second.counters[g.counter];
         } else {
             ratio = m->second.ns / f->second.ns;
         }

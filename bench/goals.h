@@ -8,9 +8,9 @@ namespace quillbrook::bench {
 
 // name: ratio of benchmark `measured` to benchmark `floor` must be at most `goal`.
 void addRatioGoal(std::string name, std::string measured, std::string floor, double goal);
-// name: a counter of `measured` over the same counter of `floor` must be at most `goal`.
-void addCounterGoal(std::string name, std::string measured, std::string floor,
-                     std::string counter, double goal);
+// name: the ratio a benchmark measured itself, as its counter `counter`, must be at most
+// `goal`.
+void addCounterGoal(std::string name, std::string benchmark, std::string counter, double goal);
 // name: the time of `measured` over `budgetMs` milliseconds must be at most `goal`.
 void addBudgetGoal(std::string name, std::string measured, double budgetMs, double goal);
 // A ratio printed for information only.

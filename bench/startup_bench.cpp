@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -52,33 +53,39 @@ Start startOnce(const char* program) {
     return {std::chrono::duration<double>(t1 - t0).count(), std::stod(line)};
 }
 
-void startUp(benchmark::State& state, const char* program) {
-    double resident = 0;
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The two programs start in turns, so both meet the same machine; the counters are the
+// medians of each and their ratios.
+void startUp(benchmark::State& state) {
+    std::vector<double> ours, minimal, oursKb, minimalKb;
     for (auto _ : state) {
-        const Start s = startOnce(program);
-        state.SetIterationTime(s.seconds);
-        resident += s.residentKb;
+        const Start a = startOnce(QUILLBROOK_PROBE);
+        const Start b = startOnce(MINIMAL_PROBE);
+        state.SetIterationTime(a.seconds);
+        ours.push_back(a.seconds);
+        minimal.push_back(b.seconds);
+        oursKb.push_back(a.residentKb);
+        minimalKb.push_back(b.residentKb);
     }
-    state.counters["rss_kb"] = resident / static_cast<double>(state.iterations());
+    state.counters["ms"] = median(ours) * 1e3;
+    state.counters["minimal_ms"] = median(minimal) * 1e3;
+    state.counters["time_ratio"] = median(ours) / median(minimal);
+    state.counters["rss_kb"] = median(oursKb);
+    state.counters["minimal_rss_kb"] = median(minimalKb);
+    state.counters["rss_ratio"] = median(oursKb) / median(minimalKb);
 }
 
 const bool registered = [] {
-    // Interleaved repetitions share the machine's moods between the two programs.
-    for (const auto& [name, program] :
-         {std::pair{"startup/quillbrook", QUILLBROOK_PROBE}, {"startup/minimal-qt", MINIMAL_PROBE}}) {
-        benchmark::RegisterBenchmark(name, [program = program](benchmark::State& s) {
-            startUp(s, program);
-        })
-            ->UseManualTime()
-            ->Iterations(8)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMillisecond);
-    }
-    addRatioGoal("start-up vs minimal Qt program", "startup/quillbrook", "startup/minimal-qt",
-                 1.25);
-    addCounterGoal("resident memory vs minimal Qt program", "startup/quillbrook",
-                   "startup/minimal-qt", "rss_kb", 1.15);
+    benchmark::RegisterBenchmark("startup", startUp)
+        ->UseManualTime()
+        ->Iterations(40)
+        ->Unit(benchmark::kMillisecond);
+    addCounterGoal("start-up vs minimal Qt program", "startup", "time_ratio", 1.25);
+    addCounterGoal("resident memory vs minimal Qt program", "startup", "rss_ratio", 1.15);
     return true;
 }();
 

@@ -62,8 +62,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion("1.4.2.1");
     quillbrook::Form1 window;
 #else
-    // Qt's own "hello world": one window with one line of text.
+    // Qt's own "hello world", one window with one line of text, as large as the main window
+    // so that both pay for the same window area.
     QLabel window("Hello");
+    window.resize(434, 545);
 #endif
     window.installEventFilter(&firstPaint);
     window.show();

@@ -31,6 +31,8 @@ constexpr int kFieldLeft = 2040;
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
+    // The window's font first: every control created later lays its text out once, in it.
+    ui::setUpWindow(this, "Quillbrook V 1.4.2.1", 6510, 7890);
     auto* client = new QWidget(this);
     client->setObjectName("client");
     client->setFixedSize(ui::px(6510), ui::px(7890));
@@ -40,7 +42,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connectWindows();
 
     // The client area is fixed; the window is that plus its menu bar.
-    ui::setUpWindow(this, "Quillbrook V 1.4.2.1", 6510, 7890);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     ui::centreOnScreen(this);
