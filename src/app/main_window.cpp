@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "app/code_window.h"
+#include "friends/friend_editor_window.h"
 #include "style/color_swatch_palette.h"
 
 namespace quillbrook {
@@ -180,6 +181,7 @@ void Form1::buildMenus() {
 
 void Form1::connectWindows() {
     // Each window's menu item is bound here as the window lands.
+    bindWindow(Friends, form10, [this] { return new Form10(heldFriends, this); });
 }
 
 PageStyleSettings Form1::settings() const {

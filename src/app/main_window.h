@@ -9,11 +9,13 @@
 #include <array>
 
 #include "app/controls.h"
+#include "friends/friend_grid.h"
 #include "style/page_style.h"
 
 namespace quillbrook {
 
 class Form2;
+class Form10;
 class ColorSwatchPalette;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
@@ -40,6 +42,10 @@ public:
     QAction *Blog, *Contact, *URL;
 
     QPointer<Form2> form2;
+    QPointer<Form10> form10;
+
+    // The friend editor's slots outlive its window.
+    HeldFriends heldFriends;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,5 +6,6 @@
 namespace quillbrook::cli {
 
 Generator pageStyleGenerator();
+Generator friendsGenerator();
 
 }  // namespace quillbrook::cli
