@@ -20,7 +20,8 @@ std::vector<FieldSpec> friendsFields() {
         {"list", FieldKind::Path, ""},
     };
     for (int i = 0; i < kFriendSlotCount; ++i) {
-        for (const char* field : kSlotFields) fields.push_back({slotField(i, field), FieldKind::Text, ""});
+        for (const char* field : kSlotFields)
+            fields.push_back({slotField(i, field), FieldKind::Text, ""});
     }
     return fields;
 }

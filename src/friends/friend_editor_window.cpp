@@ -102,8 +102,8 @@ FriendGrid Form10::grid() const {
 
 void Form10::setupfriends() {
     for (QPushButton* button : Command1) button->hide();
-    for (int slot : slotsShown(Combo1->currentText().toStdString(),
-                               Combo2->currentText().toStdString())) {
+    for (int slot :
+         slotsShown(Combo1->currentText().toStdString(), Combo2->currentText().toStdString())) {
         Command1[slot]->show();
     }
 }
@@ -113,8 +113,8 @@ void Form10::generate() {
 }
 
 void Form10::showEditPanel(bool shown) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label5, Label6, Text1, Text2,
-                                                      Text3, Command2}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label4, Label5, Label6, Text1, Text2, Text3, Command2}) {
         w->setVisible(shown);
     }
 }

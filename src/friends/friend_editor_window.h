@@ -16,7 +16,7 @@ namespace quillbrook {
 // code. The slots and the selected slot belong to the caller and outlive the window.
 class Form10 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form10(HeldFriends& held, QWidget* parent = nullptr);
 
     // Shows the buttons of the chosen grid and hides all others.
@@ -28,21 +28,21 @@ public:
     FriendGrid grid() const;
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
-    QComboBox* Combo1;  // rows
-    QComboBox* Combo2;  // friends per row
+    QComboBox* Combo1;                                      // rows
+    QComboBox* Combo2;                                      // friends per row
     std::array<QPushButton*, kFriendSlotCount> Command1{};  // "Edit Friend", one per slot
-    QLineEdit* Text1;   // name
-    QLineEdit* Text2;   // profile URL
-    QLineEdit* Text3;   // image URL
-    QLineEdit* Text5;   // path to save to
-    QLineEdit* Text6;   // path to load from
-    QLineEdit* Text7;   // View-All link
-    QPushButton* Command2;  // "Save Friend"
-    QPushButton* Command3;  // "Save List As"
-    QPushButton* Command4;  // "Load List"
-    QPlainTextEdit* Text4;  // the code
+    QLineEdit* Text1;                                       // name
+    QLineEdit* Text2;                                       // profile URL
+    QLineEdit* Text3;                                       // image URL
+    QLineEdit* Text5;                                       // path to save to
+    QLineEdit* Text6;                                       // path to load from
+    QLineEdit* Text7;                                       // View-All link
+    QPushButton* Command2;                                  // "Save Friend"
+    QPushButton* Command3;                                  // "Save List As"
+    QPushButton* Command4;                                  // "Load List"
+    QPlainTextEdit* Text4;                                  // the code
 
-private:
+  private:
     void editFriend(int index);
     void saveFriend();
     void saveList();

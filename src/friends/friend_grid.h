@@ -47,9 +47,7 @@ struct HeldFriends {
 };
 
 // The slot of the friend at row (1 to 5) and position within the row (1 to 5).
-constexpr int slotAt(int row, int position) {
-    return kFriendGridSide * (position - 1) + (row - 1);
-}
+constexpr int slotAt(int row, int position) { return kFriendGridSide * (position - 1) + (row - 1); }
 
 // The number a rows or friends-per-row text stands for: optional spaces, sign, digits,
 // spaces; anything else, the empty text included, counts as 0.

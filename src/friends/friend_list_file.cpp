@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kItemsPerSlot = 3;
 constexpr std::size_t kOldItemCount = 1 + kItemsPerSlot * kFriendSlotCount + 2;  // 78
-constexpr std::size_t kItemCount = kOldItemCount + 1;                             // 79
+constexpr std::size_t kItemCount = kOldItemCount + 1;                            // 79
 
 void appendField(std::string& out, const std::optional<std::string>& field) {
     if (field) {

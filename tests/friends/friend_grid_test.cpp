@@ -1,8 +1,8 @@
+#include "friends/friend_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "friends/friend_grid.h"
 
 namespace quillbrook {
 namespace {
@@ -24,8 +24,8 @@ TEST(FriendGrid, SlotsShownForGrids) {
         const char* perRow;
         std::vector<int> shown;
     };
-    const std::vector<int> all = {0, 5, 10, 15, 20, 1, 6, 11, 16, 21, 2, 7, 12,
-                                  17, 22, 3, 8, 13, 18, 23, 4, 9, 14, 19, 24};
+    const std::vector<int> all = {0,  5,  10, 15, 20, 1,  6,  11, 16, 21, 2,  7, 12,
+                                  17, 22, 3,  8,  13, 18, 23, 4,  9,  14, 19, 24};
     for (const Case& c : {
              Case{"2", "4", {0, 5, 10, 15, 1, 6, 11, 16}},
              Case{"1", "1", {0}},

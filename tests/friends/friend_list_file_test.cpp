@@ -1,11 +1,11 @@
+#include "friends/friend_list_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "friends/friend_list_file.h"
 
 namespace quillbrook {
 namespace {
@@ -21,7 +21,7 @@ std::string repeat(const std::string& line, int times) {
 }
 
 class FriendListFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "friend-list-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -71,7 +71,7 @@ TEST_F(FriendListFileTest, StoredEmptyBoxesAreThreeEmptyTextsNotEmptyLines) {
 TEST_F(FriendListFileTest, SaveAndLoadGiveBackTheWholeGrid) {
     FriendGrid grid;
     grid.friendSlots[0] = {"Tom", "http://www.myspace.com/tom", "http://img/tom.jpg"};
-    grid.friendSlots[3] = {"", std::nullopt, " "};        // unset stays unset, a space a text
+    grid.friendSlots[3] = {"", std::nullopt, " "};  // unset stays unset, a space a text
     grid.friendSlots[24] = {"Zoë, Ünal & Co €", "a,b", "  padded  "};
     grid.rows = " 3";
     grid.friendsPerRow = "five";
@@ -135,7 +135,8 @@ TEST_F(FriendListFileTest, BadFilesAreRefusedWithAReason) {
              Case{"version with a space", quoted("1.4 ") + body, "\"1.4 \""},
              Case{"a page style file", quoted("FF0066") + body, "not a friend list"},
              Case{"empty file", "", "empty"},
-             Case{"1.4.2.1 ending after line 78", quoted("1.4.2.1") + body, "79 lines, this one 78"},
+             Case{"1.4.2.1 ending after line 78", quoted("1.4.2.1") + body,
+                  "79 lines, this one 78"},
              Case{"1.4 ending after line 77", quoted("1.4") + repeat("\r\n", 75) + quoted("2"),
                   "78 lines, this one 77"},
          }) {
@@ -177,7 +178,8 @@ TEST_F(FriendListFileTest, TextsThatWouldNotReadBackAreRefusedAndNothingIsWritte
         {[](FriendGrid& g) { g.rows = "2\""; }, "The number of rows cannot be saved"},
         {[](FriendGrid& g) { g.friendsPerRow = "4\r"; },
          "The number of friends per row cannot be saved"},
-        {[](FriendGrid& g) { g.viewAllLink = "\xE4\xB8\xAD"; }, "The View-All link cannot be saved"},
+        {[](FriendGrid& g) { g.viewAllLink = "\xE4\xB8\xAD"; },
+         "The View-All link cannot be saved"},
     };
     const std::string file = path("earlier.txt");
     write(file, "earlier contents");
