@@ -60,6 +60,15 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
     Label8->setWordWrap(true);
     Text4 = ui::addTextBox(this, "Text4", 120, 6120, 6735, 1575);
 
+    // Today's fonts run wider than the ones this layout was drawn for: let captions use the
+    // free space beside them so none is cut off. "Rows with " starts in the gap after Combo1.
+    ui::place(Label2, 2670, 360, 930, 255);
+    ui::place(Label3, 4320, 360, 2580, 255);
+    ui::place(Label4, 240, 3600, 2160, 255);
+    ui::place(Label5, 240, 3960, 2160, 255);
+    ui::place(Label6, 240, 4320, 2160, 255);
+    ui::place(Label7, 2880, 4920, 2580, 360);
+
     Label4->setBuddy(Text1);
     Label5->setBuddy(Text2);
     Label6->setBuddy(Text3);
@@ -126,6 +135,7 @@ void Form10::editFriend(int index) {
     Text2->setText(qt(slot.profileUrl));
     Text3->setText(qt(slot.imageUrl));
     showEditPanel(true);
+    Text1->setFocus();
 }
 
 void Form10::saveFriend() {
@@ -167,7 +177,8 @@ void Form10::loadList() {
 }
 
 void Form10::showError(const std::string& reason) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(), "Error", QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Critical, windowTitle(), "Error", QMessageBox::Ok, this);
     box->setObjectName("ErrorBox");
     box->setDetailedText(QString::fromStdString(reason));
     box->setAttribute(Qt::WA_DeleteOnClose);
