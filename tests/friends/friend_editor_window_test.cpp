@@ -7,12 +7,11 @@
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "app/main_window.h"
+#include "cli_runner.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
 
@@ -20,6 +19,8 @@ namespace quillbrook {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readFile;
+using testing::writeFile;
 
 std::set<int> shownButtons(const Form10& w) {
     std::set<int> shown;
@@ -54,9 +55,7 @@ std::string code(const Form10& w) { return w.Text4->toPlainText().toStdString();
 class FriendEditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "friend-editor-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = testing::makeTempDir();
         open();
     }
     void TearDown() override {
@@ -69,7 +68,7 @@ class FriendEditorTest : public ::testing::Test {
         window->show();
     }
 
-    std::string path(const std::string& name) const { return (fs::path(dir) / name).string(); }
+    std::string path(const std::string& name) const { return dir + "/" + name; }
 
     // The one error box the last action showed ("" when none); it is closed after reading.
     std::string takeError(std::string* detail = nullptr) {
@@ -96,16 +95,6 @@ class FriendEditorTest : public ::testing::Test {
     void load(const std::string& file) {
         retype(window->Text6, QString::fromStdString(file));
         QTest::mouseClick(window->Command4, Qt::LeftButton);
-    }
-
-    static void writeFile(const std::string& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-    static std::string readFile(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
 
     HeldFriends held;

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "cli_runner.h"
 
 namespace quillbrook {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readFile;
+using testing::writeFile;
 
 std::string quoted(const std::string& text) { return "\"" + text + "\"\r\n"; }
 
@@ -22,24 +24,10 @@ std::string repeat(const std::string& line, int times) {
 
 class FriendListFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "friend-list-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
+    void SetUp() override { dir = testing::makeTempDir(); }
     void TearDown() override { fs::remove_all(dir); }
 
-    std::string path(const std::string& name) const { return (fs::path(dir) / name).string(); }
-
-    static std::string read(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void write(const std::string& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
+    std::string path(const std::string& name) const { return dir + "/" + name; }
 
     std::string dir;
 };
@@ -51,7 +39,7 @@ TEST_F(FriendListFileTest, StartStateIsSeventyNineLines) {
 
     const std::string file = path("start.txt");
     ASSERT_EQ(saveFriendList(file, FriendGrid{}), std::nullopt);
-    EXPECT_EQ(read(file), expected);
+    EXPECT_EQ(readFile(file), expected);
 }
 
 TEST_F(FriendListFileTest, StoredEmptyBoxesAreThreeEmptyTextsNotEmptyLines) {
@@ -80,7 +68,7 @@ TEST_F(FriendListFileTest, SaveAndLoadGiveBackTheWholeGrid) {
     const std::string file = path("list.txt");
     ASSERT_EQ(saveFriendList(file, grid), std::nullopt);
     // One byte per character in Windows-1252.
-    EXPECT_NE(read(file).find("\"Zo\xEB, \xDCnal & Co \x80\"\r\n"), std::string::npos);
+    EXPECT_NE(readFile(file).find("\"Zo\xEB, \xDCnal & Co \x80\"\r\n"), std::string::npos);
 
     std::string error;
     const auto list = loadFriendList(file, error);
@@ -182,14 +170,14 @@ TEST_F(FriendListFileTest, TextsThatWouldNotReadBackAreRefusedAndNothingIsWritte
          "The View-All link cannot be saved"},
     };
     const std::string file = path("earlier.txt");
-    write(file, "earlier contents");
+    writeFile(file, "earlier contents");
     for (const Case& c : cases) {
         FriendGrid grid;
         c.set(grid);
         const auto why = saveFriendList(file, grid);
         ASSERT_TRUE(why) << c.reason;
         EXPECT_EQ(why->rfind(c.reason, 0), 0u) << *why;
-        EXPECT_EQ(read(file), "earlier contents");
+        EXPECT_EQ(readFile(file), "earlier contents");
     }
     EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "earlier.txt");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
@@ -197,11 +185,11 @@ TEST_F(FriendListFileTest, TextsThatWouldNotReadBackAreRefusedAndNothingIsWritte
 
 TEST_F(FriendListFileTest, SavingReplacesAnEarlierFile) {
     const std::string file = path("list.txt");
-    write(file, std::string(5000, 'x'));
+    writeFile(file, std::string(5000, 'x'));
     FriendGrid grid;
     grid.rows = "1";
     ASSERT_EQ(saveFriendList(file, grid), std::nullopt);
-    EXPECT_EQ(read(file), friendListFileText(grid));
+    EXPECT_EQ(readFile(file), friendListFileText(grid));
 }
 
 }  // namespace
