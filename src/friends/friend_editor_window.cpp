@@ -60,15 +60,6 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
     Label8->setWordWrap(true);
     Text4 = ui::addTextBox(this, "Text4", 120, 6120, 6735, 1575);
 
-    // Today's fonts run wider than the ones this layout was drawn for: let captions use the
-    // free space beside them so none is cut off. "Rows with " starts in the gap after Combo1.
-    ui::place(Label2, 2670, 360, 930, 255);
-    ui::place(Label3, 4320, 360, 2580, 255);
-    ui::place(Label4, 240, 3600, 2160, 255);
-    ui::place(Label5, 240, 3960, 2160, 255);
-    ui::place(Label6, 240, 4320, 2160, 255);
-    ui::place(Label7, 2880, 4920, 2580, 360);
-
     Label4->setBuddy(Text1);
     Label5->setBuddy(Text2);
     Label6->setBuddy(Text3);
