@@ -148,14 +148,17 @@ TEST_F(FriendEditorTest, ShowsTheButtonsOfTheChosenGrid) {
     }
 }
 
-TEST_F(FriendEditorTest, PickingFromTheListRebuilds) {
-    window->Combo1->setFocus();
-    window->Combo1->setCurrentIndex(0);  // "1"
-    window->Text4->setPlainText("stale");
-    QTest::keyClick(window->Combo1, Qt::Key_Down);  // picks "2" from the list
-    ASSERT_EQ(window->Combo1->currentText(), "2");
-    EXPECT_EQ(shownButtons(*window), (std::set<int>{0, 1, 5, 6, 10, 11, 15, 16}));
-    EXPECT_EQ(code(*window), generateFriendListCode(FriendGrid{}));
+TEST_F(FriendEditorTest, PickingFromTheListRebuildsEvenWhenTheTextStaysTheSame) {
+    Form10& w = *window;
+    w.Combo1->setCurrentIndex(0);  // "1", the list's first entry
+    retype(w.Combo1, "2");         // typed; the list still stands on "1"
+    w.Text4->setPlainText("stale");
+    w.Command1[0]->hide();
+    w.Combo1->setFocus();
+    QTest::keyClick(w.Combo1, Qt::Key_Down);  // picks "2" from the list: same text, a pick
+    ASSERT_EQ(w.Combo1->currentIndex(), 1);
+    EXPECT_EQ(shownButtons(w), (std::set<int>{0, 1, 5, 6, 10, 11, 15, 16}));
+    EXPECT_EQ(code(w), generateFriendListCode(FriendGrid{}));
 }
 
 TEST_F(FriendEditorTest, EditFriendAndSaveFriendStoreTheSlotAndCaption) {
