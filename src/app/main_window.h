@@ -16,6 +16,7 @@ namespace quillbrook {
 
 class Form2;
 class Form10;
+class FileBrowserWindow;
 class ColorSwatchPalette;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
@@ -42,6 +43,8 @@ public:
     QAction *Blog, *Contact, *URL;
 
     QPointer<Form2> form2;
+    QPointer<FileBrowserWindow> form3;  // "Save"
+    QPointer<FileBrowserWindow> form4;  // "Load"
     QPointer<Form10> form10;
 
     // The friend editor's slots outlive its window.
