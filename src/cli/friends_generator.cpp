@@ -1,6 +1,7 @@
 #include "cli/generators.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
+#include "settings_files/settings_file.h"
 
 namespace quillbrook::cli {
 namespace {
@@ -26,11 +27,6 @@ std::vector<FieldSpec> friendsFields() {
     return fields;
 }
 
-// The one-line message names the file, when there is a name.
-std::string aboutFile(const std::string& path, const std::string& reason) {
-    return path.empty() ? reason : path + ": " + reason;
-}
-
 // The grid the editor would hold: the list loaded first, then the fields given on top. A slot
 // with any field given is stored as "Save Friend" would store it.
 std::optional<FriendGrid> gridFrom(const FieldValues& values, std::string& error) {
@@ -39,7 +35,7 @@ std::optional<FriendGrid> gridFrom(const FieldValues& values, std::string& error
         const std::string& path = values.text("list");
         const std::optional<LoadedFriendList> list = loadFriendList(path, error);
         if (!list) {
-            error = aboutFile(path, error);
+            error = cannotLoadMessage(path, error);
             return std::nullopt;
         }
         list->applyTo(grid);
@@ -80,7 +76,8 @@ Generator friendsGenerator() {
         std::string error;
         const std::optional<FriendGrid> grid = gridFrom(values, error);
         if (!grid) return Outcome::failure(error);
-        if (auto why = saveFriendList(path, *grid)) return Outcome::failure(aboutFile(path, *why));
+        if (auto why = saveFriendList(path, *grid))
+            return Outcome::failure(cannotSaveMessage(path, *why));
         return Outcome::success("");
     };
     return g;

@@ -6,6 +6,7 @@
 #include "app/controls.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
+#include "settings_files/settings_file.h"
 
 namespace quillbrook {
 namespace {
@@ -142,14 +143,16 @@ void Form10::saveFriend() {
 }
 
 void Form10::saveList() {
-    if (auto why = saveFriendList(Text5->text().toStdString(), grid())) showError(*why);
+    const std::string path = Text5->text().toStdString();
+    if (auto why = saveFriendList(path, grid())) showError(cannotSaveMessage(path, *why));
 }
 
 void Form10::loadList() {
+    const std::string path = Text6->text().toStdString();
     std::string error;
-    const std::optional<LoadedFriendList> list = loadFriendList(Text6->text().toStdString(), error);
+    const std::optional<LoadedFriendList> list = loadFriendList(path, error);
     if (!list) {
-        showError(error);
+        showError(cannotLoadMessage(path, error));
         return;
     }
     FriendGrid loaded = grid();

@@ -131,12 +131,14 @@ TEST_F(FriendsCli, BadInputExitsWithOneLineAndPrintsNothing) {
         std::string inMessage;
     };
     for (const Case& c : {
-             Case{{"friends", "list=" + dir + "/missing.txt"}, 1, dir + "/missing.txt: "},
-             Case{{"friends", "list=" + cut}, 1, cut + ": "},
+             Case{{"friends", "list=" + dir + "/missing.txt"}, 1, "\"" + dir + "/missing.txt\": "},
+             Case{{"friends", "list=" + cut}, 1, "\"" + cut + "\": "},
              Case{{"friends", "list=" + version}, 1, "\"1.40\""},
              Case{{"friends", "list="}, 1, ""},
-             Case{{"save-friends", dir + "/no/such/list.txt"}, 1, dir + "/no/such/list.txt: "},
-             Case{{"save-friends", dir}, 1, dir + ": "},
+             Case{{"save-friends", dir + "/no/such/list.txt"},
+                  1,
+                  "\"" + dir + "/no/such/list.txt\": "},
+             Case{{"save-friends", dir}, 1, "\"" + dir + "\": "},
              Case{{"save-friends", earlier, "slot2.profile=a\"b"}, 1, "profile URL of slot 2"},
              Case{{"save-friends", earlier, "Text7=a\nb"}, 1, "View-All link"},
              Case{{"save-friends"}, 2, "PATH"},
