@@ -58,6 +58,14 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
     return label;
 }
 
+QLabel* addFieldLabel(QWidget* parent, const char* name, const QString& text, QWidget* field,
+                      int left, int top, int width, int height) {
+    QLabel* label = addLabel(parent, name, text, left, top, width, height);
+    label->setBuddy(field);
+    field->setAccessibleName(text);
+    return label;
+}
+
 QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,
                        int height) {
     auto* edit = new QLineEdit(parent);

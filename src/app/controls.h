@@ -43,6 +43,10 @@ protected:
 // places it in twips.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                  int width, int height);
+// A row caption that names its field: the field becomes the label's buddy and takes the
+// caption as its accessible name.
+QLabel* addFieldLabel(QWidget* parent, const char* name, const QString& text, QWidget* field,
+                      int left, int top, int width, int height);
 QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,
                        int height);
 // An editable drop-down combo with its list; the text starts as given (which need not be in

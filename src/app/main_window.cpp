@@ -8,6 +8,10 @@
 
 #include "app/code_window.h"
 #include "style/color_swatch_palette.h"
+#include "widgets/music_window.h"
+#include "widgets/picture_window.h"
+#include "widgets/scroll_bars_window.h"
+#include "widgets/tables_window.h"
 
 namespace quillbrook {
 namespace {
@@ -180,6 +184,10 @@ void Form1::buildMenus() {
 
 void Form1::connectWindows() {
     // Each window's menu item is bound here as the window lands.
+    bindWindow(Music, form5, [this] { return new Form5(this); });
+    bindWindow(Picture, form7, [this] { return new Form7(this); });
+    bindWindow(Tables, form8, [this] { return new Form8(this); });
+    bindWindow(Scroll, form9, [this] { return new Form9(this); });
 }
 
 PageStyleSettings Form1::settings() const {

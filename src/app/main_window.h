@@ -14,6 +14,10 @@
 namespace quillbrook {
 
 class Form2;
+class Form5;
+class Form7;
+class Form8;
+class Form9;
 class ColorSwatchPalette;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
@@ -40,6 +44,10 @@ public:
     QAction *Blog, *Contact, *URL;
 
     QPointer<Form2> form2;
+    QPointer<Form5> form5;
+    QPointer<Form7> form7;
+    QPointer<Form8> form8;
+    QPointer<Form9> form9;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,10 @@ namespace quillbrook::cli {
 const std::vector<Generator>& generators() {
     static const std::vector<Generator> table = {
         pageStyleGenerator(),
+        musicGenerator(),
+        pictureGenerator(),
+        tablesGenerator(),
+        scrollBarsGenerator(),
     };
     return table;
 }

@@ -6,5 +6,9 @@
 namespace quillbrook::cli {
 
 Generator pageStyleGenerator();
+Generator musicGenerator();
+Generator pictureGenerator();
+Generator tablesGenerator();
+Generator scrollBarsGenerator();
 
 }  // namespace quillbrook::cli
