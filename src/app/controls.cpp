@@ -59,8 +59,14 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
 }
 
 QLabel* addFieldLabel(QWidget* parent, const char* name, const QString& text, QWidget* field,
-                      int left, int top, int width, int height) {
-    QLabel* label = addLabel(parent, name, text, left, top, width, height);
+                      int left, int width) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    const int height = 2 * label->fontMetrics().height() + 2;
+    label->setGeometry(px(left), field->geometry().center().y() - height / 2 + 1, px(width),
+                       height);
     label->setBuddy(field);
     field->setAccessibleName(text);
     return label;

@@ -20,16 +20,17 @@ Form9::Form9(QWidget* parent) : QWidget(parent) {
                         {Text2, "Text2", "Label2", "Outline Color"},
                         {Text3, "Text3", "Label3", "Face Color"},
                         {Text4, "Text4", "Label4", "Arrow Color"}};
-    // Fields at 1320 put each swatch row at 2640; the rows stand 360 twips apart.
+    // Fields at 1320 put each swatch row at 2640; the rows stand 360 twips apart. The margin
+    // is narrow so that the longest caption still clears its field.
     for (int i = 0; i < 4; ++i) {
         const Row& row = rows[i];
         const int top = 360 + 360 * i;
         row.field = ui::addLineEdit(this, row.name, 1320, top, 1215, 285);
         palettes[i] = new ColorSwatchPalette(row.field, 2 + 12 * i, row.caption);
-        ui::addFieldLabel(this, row.label, row.caption, row.field, 120, top + 30, 1170, 255);
+        ui::addFieldLabel(this, row.label, row.caption, row.field, 60, 1260);
         connect(row.field, &QLineEdit::textChanged, this, &Form9::generate);
     }
-    Text5 = ui::addTextBox(this, "Text5", 120, 1920, 4170, 1845);
+    Text5 = ui::addTextBox(this, "Text5", 60, 1920, 4290, 1845);
     generate();
 }
 
