@@ -1,25 +1,16 @@
 #include "cli/generators.h"
+#include "cli/record_generator.h"
 #include "widgets/snippet_code.h"
 
 namespace quillbrook::cli {
 
 Generator musicGenerator() {
-    Generator g;
-    g.name = "music";
-    g.summary = "the music player code of the Add Music window";
-    g.fields = {{"Text1", FieldKind::Text, ""},
-                {"Check1", FieldKind::Check01, "0"},
-                {"Check2", FieldKind::Check01, "0"},
-                {"Check3", FieldKind::Check01, "0"}};
-    g.build = [](const FieldValues& values) {
-        MusicFields f;
-        f.Text1 = values.text("Text1");
-        f.Check1 = values.number("Check1") == 1;
-        f.Check2 = values.number("Check2") == 1;
-        f.Check3 = values.number("Check3") == 1;
-        return Outcome::success(generateMusicCode(f));
-    };
-    return g;
+    return recordGenerator<MusicFields>("music", "the music player code of the Add Music window",
+                                        {{"Text1", &MusicFields::Text1},
+                                         {"Check1", &MusicFields::Check1},
+                                         {"Check2", &MusicFields::Check2},
+                                         {"Check3", &MusicFields::Check3}},
+                                        generateMusicCode);
 }
 
 }  // namespace quillbrook::cli
