@@ -42,14 +42,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     connectWindows();
 
-    setWindowTitle("Quillbrook V 1.4.2.1");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     // The client area is fixed; the window is that plus its menu bar.
+    ui::setUpWindow(this, "Quillbrook V 1.4.2.1", 6510, 7890);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    ui::setUpWindow(this, windowTitle(), width() * 15, height() * 15);
+    ui::centreOnScreen(this);
 }
 
 Form1::~Form1() = default;
