@@ -66,10 +66,9 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
     return label;
 }
 
-QLabel* addFieldLabel(QWidget* parent, const char* name, const QString& text, QWidget* field,
-                      int left, int width) {
+QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    label->setObjectName("label:" + text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setWordWrap(true);
     const int height = 2 * label->fontMetrics().height() + 2;

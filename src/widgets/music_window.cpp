@@ -9,7 +9,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
     ui::setUpWindow(this, "Add Music", 4440, 2565);
 
     Text1 = ui::addLineEdit(this, "Text1", 1200, 120, 3120, 285);
-    ui::addFieldLabel(this, "Label1", "Music URL", Text1, 120, 1020);
+    ui::addFieldLabel(this, "Music URL", Text1, 120, 1020);
     Check1 = ui::addCheckBox(this, "Check1", "Auto Play", 120, 540, 1335, 255);
     Check2 = ui::addCheckBox(this, "Check2", "Loop", 1560, 540, 1095, 255);
     Check3 = ui::addCheckBox(this, "Check3", "Hidden", 2760, 540, 1215, 255);

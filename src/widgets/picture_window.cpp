@@ -11,20 +11,21 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
 
     constexpr int kLabelLeft = 120, kLabelWidth = 1020, kFieldLeft = 1200;
     Text1 = ui::addLineEdit(this, "Text1", kFieldLeft, 120, 3360, 285);
-    ui::addFieldLabel(this, "Label1", "Image URL", Text1, kLabelLeft, kLabelWidth);
+    ui::addFieldLabel(this, "Image URL", Text1, kLabelLeft, kLabelWidth);
     Text2 = ui::addLineEdit(this, "Text2", kFieldLeft, 480, 615, 285);
-    ui::addFieldLabel(this, "Label2", "Height", Text2, kLabelLeft, kLabelWidth);
+    ui::addFieldLabel(this, "Height", Text2, kLabelLeft, kLabelWidth);
     Text3 = ui::addLineEdit(this, "Text3", kFieldLeft, 840, 615, 285);
-    ui::addFieldLabel(this, "Label3", "Width", Text3, kLabelLeft, kLabelWidth);
+    ui::addFieldLabel(this, "Width", Text3, kLabelLeft, kLabelWidth);
     // One note for both size boxes, level with the gap between them.
-    QLabel* note =
-        ui::addLabel(this, "Label4", "Leave blank for origional size", 1920, 480, 2700, 645);
+    const QString noteText = "Leave blank for origional size";
+    QLabel* note = ui::addLabel(this, ("label:" + noteText).toLatin1().constData(), noteText, 1920,
+                                480, 2700, 645);
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     note->setWordWrap(true);
     Text4 = ui::addLineEdit(this, "Text4", kFieldLeft, 1200, 3360, 285);
-    ui::addFieldLabel(this, "Label5", "Link", Text4, kLabelLeft, kLabelWidth);
+    ui::addFieldLabel(this, "Link", Text4, kLabelLeft, kLabelWidth);
     Text5 = ui::addTextBox(this, "Text5", 120, 1920, 4440, 1155);
-    ui::addLabel(this, "Label6", "Code :", 120, 1620, 1215, 255)->setBuddy(Text5);
+    ui::addLabel(this, "label:Code :", "Code :", 120, 1620, 1215, 255)->setBuddy(Text5);
 
     for (QLineEdit* field : {Text1, Text2, Text3, Text4}) {
         connect(field, &QLineEdit::textChanged, this, &Form7::generate);

@@ -13,24 +13,22 @@ Form9::Form9(QWidget* parent) : QWidget(parent) {
     struct Row {
         QLineEdit*& field;
         const char* name;
-        const char* label;
         const char* caption;
     };
-    const Row rows[] = {{Text1, "Text1", "Label1", "Track Color"},
-                        {Text2, "Text2", "Label2", "Outline Color"},
-                        {Text3, "Text3", "Label3", "Face Color"},
-                        {Text4, "Text4", "Label4", "Arrow Color"}};
-    // Fields at 1320 put each swatch row at 2640; the rows stand 360 twips apart. The margin
-    // is narrow so that the longest caption still clears its field.
+    const Row rows[] = {{Text1, "Text1", "Track Color"},
+                        {Text2, "Text2", "Outline Color"},
+                        {Text3, "Text3", "Face Color"},
+                        {Text4, "Text4", "Arrow Color"}};
+    // Fields at 1320 put each swatch row at 2640; the rows stand 360 twips apart.
     for (int i = 0; i < 4; ++i) {
         const Row& row = rows[i];
         const int top = 360 + 360 * i;
         row.field = ui::addLineEdit(this, row.name, 1320, top, 1215, 285);
         palettes[i] = new ColorSwatchPalette(row.field, 2 + 12 * i, row.caption);
-        ui::addFieldLabel(this, row.label, row.caption, row.field, 60, 1260);
+        ui::addFieldLabel(this, row.caption, row.field, 120, 1200);
         connect(row.field, &QLineEdit::textChanged, this, &Form9::generate);
     }
-    Text5 = ui::addTextBox(this, "Text5", 60, 1920, 4290, 1845);
+    Text5 = ui::addTextBox(this, "Text5", 120, 1920, 4170, 1845);
     generate();
 }
 

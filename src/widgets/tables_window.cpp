@@ -25,40 +25,41 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
     setObjectName("Form8");
     ui::setUpWindow(this, "Tables", 6240, 6000);
 
-    auto caption = [this](const char* name, const char* text, QWidget* field) {
-        ui::addFieldLabel(this, name, text, field, kLabelLeft, kLabelWidth);
+    auto caption = [this](const char* text, QWidget* field) {
+        ui::addFieldLabel(this, text, field, kLabelLeft, kLabelWidth);
     };
-    auto unit = [this](const char* name, const char* text, int left, int row) {
-        ui::addLabel(this, name, text, left, rowTop(row) + 30, 375, 255);
+    auto unit = [this](const QString& text, int left, int row) {
+        ui::addLabel(this, ("label:" + text).toLatin1().constData(), text, left, rowTop(row) + 30,
+                     375, 255);
     };
 
     BGC = ui::addLineEdit(this, "BGC", kFieldLeft, rowTop(1), 1215, 285);
     backgroundSwatches = new ColorSwatchPalette(BGC, 2, "Background Color");
-    caption("Label1", "Background Color", BGC);
+    caption("Background Color", BGC);
 
     Text1 = ui::addLineEdit(this, "Text1", kFieldLeft, rowTop(2), 615, 285);
-    caption("Label2", "Opacity", Text1);
-    unit("Label3", "%", kFieldLeft + 675, 2);
+    caption("Opacity", Text1);
+    unit("%", kFieldLeft + 675, 2);
 
     Text3 = ui::addLineEdit(this, "Text3", kFieldLeft, rowTop(3), 3720, 285);
-    caption("Label4", "Background Image URL", Text3);
+    caption("Background Image URL", Text3);
 
     Combo2 = ui::addCombo(this, "Combo2", kPositions, "Top Left", kFieldLeft, rowTop(4), 1815, 315);
-    caption("Label5", "Background Image Position", Combo2);
+    caption("Background Image Position", Combo2);
 
     Combo3 = ui::addCombo(this, "Combo3", kTilings, "no-repeat", kFieldLeft, rowTop(5), 1815, 315);
-    caption("Label6", "Image Tiled", Combo3);
+    caption("Image Tiled", Combo3);
 
     Text2 = ui::addLineEdit(this, "Text2", kFieldLeft, rowTop(6), 1215, 285);
     borderSwatches = new ColorSwatchPalette(Text2, 14, "Border Color");
-    caption("Label7", "Border Color", Text2);
+    caption("Border Color", Text2);
 
     Combo1 = ui::addCombo(this, "Combo1", kBorderStyles, "", kFieldLeft, rowTop(7), 1815, 315);
-    caption("Label8", "Border Style", Combo1);
+    caption("Border Style", Combo1);
 
     Text5 = ui::addLineEdit(this, "Text5", kFieldLeft, rowTop(8), 615, 285);
-    caption("Label9", "Border Thickness", Text5);
-    unit("Label10", "px", kFieldLeft + 675, 8);
+    caption("Border Thickness", Text5);
+    unit("px", kFieldLeft + 675, 8);
 
     Text4 = ui::addTextBox(this, "Text4", 120, rowTop(9) + 120, 6000, 6000 - rowTop(9) - 240);
 

@@ -273,6 +273,61 @@ TEST(WidgetWindows, SwatchRowsStandWhereTheyWereDrawn) {
     }
 }
 
+TEST(WidgetWindows, CaptionsNameTheirFields) {
+    Form5 music;
+    Form7 picture;
+    Form8 tables;
+    Form9 scrollBars;
+    struct Caption {
+        QWidget* window;
+        const char* text;
+        const char* field;
+    };
+    const Caption captions[] = {
+        {&music, "Music URL", "Text1"},
+        {&picture, "Image URL", "Text1"},
+        {&picture, "Height", "Text2"},
+        {&picture, "Width", "Text3"},
+        {&picture, "Link", "Text4"},
+        {&picture, "Code :", "Text5"},
+        {&tables, "Background Color", "BGC"},
+        {&tables, "Opacity", "Text1"},
+        {&tables, "Background Image URL", "Text3"},
+        {&tables, "Background Image Position", "Combo2"},
+        {&tables, "Image Tiled", "Combo3"},
+        {&tables, "Border Color", "Text2"},
+        {&tables, "Border Style", "Combo1"},
+        {&tables, "Border Thickness", "Text5"},
+        {&scrollBars, "Track Color", "Text1"},
+        {&scrollBars, "Outline Color", "Text2"},
+        {&scrollBars, "Face Color", "Text3"},
+        {&scrollBars, "Arrow Color", "Text4"},
+    };
+    for (const Caption& c : captions) {
+        const QString name = QStringLiteral("label:%1").arg(c.text);
+        QLabel* label = c.window->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name.toStdString();
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_EQ(label->buddy(), c.window->findChild<QWidget*>(c.field)) << c.text;
+        // A caption stands left of its field, or above the output box.
+        const QRect field = label->buddy()->geometry();
+        EXPECT_TRUE(label->geometry().right() < field.left() ||
+                    label->geometry().bottom() < field.top())
+            << c.text;
+    }
+    // The captions beside the narrow boxes and the size note.
+    EXPECT_EQ(child<QLabel>(&tables, "label:%")->text(), "%");
+    EXPECT_EQ(child<QLabel>(&tables, "label:px")->text(), "px");
+    EXPECT_EQ(child<QLabel>(&picture, "label:Leave blank for origional size")->text(),
+              "Leave blank for origional size");
+    const char* const checks[][2] = {
+        {"Check1", "Auto Play"}, {"Check2", "Loop"}, {"Check3", "Hidden"}};
+    for (const auto& [name, text] : checks) {
+        EXPECT_EQ(child<QCheckBox>(&music, name)->text(), text);
+        EXPECT_FALSE(child<QCheckBox>(&music, name)->isChecked());
+    }
+}
+
 TEST(WidgetWindows, MenuItemsShowOneInstanceEach) {
     Form1 main;
     struct Item {
