@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "app/code_window.h"
+#include "settings_files/file_browser_window.h"
 #include "style/color_swatch_palette.h"
 #include "widgets/music_window.h"
 #include "widgets/picture_window.h"
@@ -181,6 +182,13 @@ void Form1::buildMenus() {
 
 void Form1::connectWindows() {
     // Each window's menu item is bound here as the window lands.
+    bindWindow(Save, form3, [this] {
+        return FileBrowserWindow::saveWindow([this] { return settings(); }, this);
+    });
+    bindWindow(Load, form4, [this] {
+        return FileBrowserWindow::loadWindow(
+            [this](const PageStyleSettings& s) { setSettings(s); }, this);
+    });
     bindWindow(Music, form5, [this] { return new Form5(this); });
     bindWindow(Picture, form7, [this] { return new Form7(this); });
     bindWindow(Tables, form8, [this] { return new Form8(this); });

@@ -14,6 +14,7 @@
 namespace quillbrook {
 
 class Form2;
+class FileBrowserWindow;
 class Form5;
 class Form7;
 class Form8;
@@ -44,6 +45,8 @@ public:
     QAction *Blog, *Contact, *URL;
 
     QPointer<Form2> form2;
+    QPointer<FileBrowserWindow> form3;  // "Save"
+    QPointer<FileBrowserWindow> form4;  // "Load"
     QPointer<Form5> form5;
     QPointer<Form7> form7;
     QPointer<Form8> form8;
