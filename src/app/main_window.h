@@ -17,6 +17,10 @@ namespace quillbrook {
 class Form2;
 class Form10;
 class FileBrowserWindow;
+class Form5;
+class Form7;
+class Form8;
+class Form9;
 class ColorSwatchPalette;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
@@ -49,6 +53,10 @@ public:
 
     // The friend editor's slots outlive its window.
     HeldFriends heldFriends;
+    QPointer<Form5> form5;
+    QPointer<Form7> form7;
+    QPointer<Form8> form8;
+    QPointer<Form9> form9;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

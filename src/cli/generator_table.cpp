@@ -6,6 +6,10 @@ const std::vector<Generator>& generators() {
     static const std::vector<Generator> table = {
         pageStyleGenerator(),
         friendsGenerator(),
+        musicGenerator(),
+        pictureGenerator(),
+        tablesGenerator(),
+        scrollBarsGenerator(),
     };
     return table;
 }

@@ -7,5 +7,9 @@ namespace quillbrook::cli {
 
 Generator pageStyleGenerator();
 Generator friendsGenerator();
+Generator musicGenerator();
+Generator pictureGenerator();
+Generator tablesGenerator();
+Generator scrollBarsGenerator();
 
 }  // namespace quillbrook::cli
