@@ -45,6 +45,11 @@ protected:
 // places it in twips.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                  int width, int height);
+// A row caption left of its field (left and width in twips), centred on the field's height.
+// The field becomes the label's buddy and takes the caption as its accessible name. A caption
+// too long for its width wraps onto a second line rather than being cut off.
+// Named "label:" and the caption, as the main window's captions are.
+QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width);
 QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,
                        int height);
 // An editable drop-down combo with its list; the text starts as given (which need not be in

@@ -7,8 +7,13 @@
 #include <QMenuBar>
 
 #include "app/code_window.h"
+#include "friends/friend_editor_window.h"
 #include "settings_files/file_browser_window.h"
 #include "style/color_swatch_palette.h"
+#include "widgets/music_window.h"
+#include "widgets/picture_window.h"
+#include "widgets/scroll_bars_window.h"
+#include "widgets/tables_window.h"
 
 namespace quillbrook {
 namespace {
@@ -179,6 +184,7 @@ void Form1::buildMenus() {
 
 void Form1::connectWindows() {
     // Each window's menu item is bound here as the window lands.
+    bindWindow(Friends, form10, [this] { return new Form10(heldFriends, this); });
     bindWindow(Save, form3, [this] {
         return FileBrowserWindow::saveWindow([this] { return settings(); }, this);
     });
@@ -186,6 +192,10 @@ void Form1::connectWindows() {
         return FileBrowserWindow::loadWindow(
             [this](const PageStyleSettings& s) { setSettings(s); }, this);
     });
+    bindWindow(Music, form5, [this] { return new Form5(this); });
+    bindWindow(Picture, form7, [this] { return new Form7(this); });
+    bindWindow(Tables, form8, [this] { return new Form8(this); });
+    bindWindow(Scroll, form9, [this] { return new Form9(this); });
 }
 
 PageStyleSettings Form1::settings() const {

@@ -9,12 +9,18 @@
 #include <array>
 
 #include "app/controls.h"
+#include "friends/friend_grid.h"
 #include "style/page_style.h"
 
 namespace quillbrook {
 
 class Form2;
+class Form10;
 class FileBrowserWindow;
+class Form5;
+class Form7;
+class Form8;
+class Form9;
 class ColorSwatchPalette;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
@@ -43,6 +49,14 @@ public:
     QPointer<Form2> form2;
     QPointer<FileBrowserWindow> form3;  // "Save"
     QPointer<FileBrowserWindow> form4;  // "Load"
+    QPointer<Form10> form10;
+
+    // The friend editor's slots outlive its window.
+    HeldFriends heldFriends;
+    QPointer<Form5> form5;
+    QPointer<Form7> form7;
+    QPointer<Form8> form8;
+    QPointer<Form9> form9;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

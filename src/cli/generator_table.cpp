@@ -5,6 +5,11 @@ namespace quillbrook::cli {
 const std::vector<Generator>& generators() {
     static const std::vector<Generator> table = {
         pageStyleGenerator(),
+        friendsGenerator(),
+        musicGenerator(),
+        pictureGenerator(),
+        tablesGenerator(),
+        scrollBarsGenerator(),
     };
     return table;
 }

@@ -6,5 +6,10 @@
 namespace quillbrook::cli {
 
 Generator pageStyleGenerator();
+Generator friendsGenerator();
+Generator musicGenerator();
+Generator pictureGenerator();
+Generator tablesGenerator();
+Generator scrollBarsGenerator();
 
 }  // namespace quillbrook::cli
