@@ -3,10 +3,17 @@
 // output where it belongs. The first byte picks the builder; the rest, split at NUL bytes,
 // gives the field values in order (missing ones are empty). A check value is its text's first
 // byte modulo the number of values the check can hold.
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "fuzz_input.h"
+#include "friends/friend_grid.h"
+#include "friends/friend_list_code.h"
 #include "style/page_style.h"
+#include "widgets/scroll_bar_code.h"
+#include "widgets/snippet_code.h"
+#include "widgets/table_code.h"
 
 using namespace quillbrook;
 using namespace quillbrook::fuzz;
@@ -63,9 +70,124 @@ void pageStyle(Fields& f) {
             "output ends with the credit line", out);
 }
 
+void music(Fields& f) {
+    MusicFields m;
+    m.Text1 = f.text();
+    m.Check1 = f.check(2) == 1;
+    m.Check2 = f.check(2) == 1;
+    m.Check3 = f.check(2) == 1;
+    const std::string out = generateMusicCode(m);
+    requireStart(out, "<br><br><Embed allowscriptaccess = \"never\" src=\"" + m.Text1 + "\"");
+    require(out.size() >= 9 && out.compare(out.size() - 9, 9, "><br><br>") == 0,
+            "music ends with ><br><br>", out);
+}
+
+void picture(Fields& f) {
+    PictureFields p;
+    p.Text1 = f.text();
+    p.Text2 = f.text();
+    p.Text3 = f.text();
+    p.Text4 = f.text();
+    const std::string out = generatePictureCode(p);
+    requireStart(out, "<br><br>");
+    requireWritten(out, "<img src=\"" + p.Text1 + "\"");
+    if (!p.Text2.empty()) requireWritten(out, ", height=" + p.Text2);
+    if (!p.Text3.empty()) requireWritten(out, ", width=" + p.Text3);
+    if (!p.Text4.empty()) requireWritten(out, "<br><br><a href=\"" + p.Text4 + "\"><img src=");
+}
+
+void scrollBars(Fields& f) {
+    ScrollBarFields s;
+    s.Text1 = f.text();
+    s.Text2 = f.text();
+    s.Text3 = f.text();
+    s.Text4 = f.text();
+    const std::string out = generateScrollBarCode(s);
+    requireStart(out, "<Style type=\"text/css\"> ");
+    if (!s.Text1.empty()) requireWritten(out, "scrollbar-track-color:" + s.Text1 + "; ");
+    if (!s.Text3.empty()) requireWritten(out, "scrollbar-face-color:" + s.Text3 + "; ");
+    if (!s.Text2.empty()) {
+        requireWritten(out, "scrollbar-highlight-color:" + s.Text2 + "; ");
+        requireWritten(out, "scrollbar-darkShadow-color:" + s.Text2 + "; ");
+        requireWritten(out, "scrollbar-shadow-color:" + s.Text2 + "; ");
+    }
+    if (!s.Text4.empty()) requireWritten(out, "scrollbar-arrow-color:" + s.Text4 + ";");
+}
+
+void tables(Fields& f) {
+    TableFields t;
+    t.BGC = f.text();
+    t.Text1 = f.text();
+    t.Text3 = f.text();
+    t.Combo2 = f.text();
+    t.Combo3 = f.text();
+    t.Text2 = f.text();
+    t.Combo1 = f.text();
+    t.Text5 = f.text();
+    const std::string out = generateTableCode(t);
+    requireStart(out, "<Style type=\"text/css\"> ");
+    if (!t.BGC.empty()) requireWritten(out, "background-color:" + t.BGC + "; ");
+    if (!t.Text1.empty()) requireWritten(out, "filter:" + t.Text1 + "; opacity:");
+    if (!t.Text3.empty()) {
+        requireWritten(out, "background-image:url(" + t.Text3 + "); background-position:" +
+                                t.Combo2 + "; background-repeat:" + t.Combo3 + "; ");
+    }
+    if (!t.Text2.empty()) {
+        requireWritten(out, "border-color:" + t.Text2 + "; border-style:" + t.Combo1 + "; ");
+    }
+    if (!t.Text5.empty()) requireWritten(out, "border-width:" + t.Text5 + "px; } ");
+}
+
+// A text that is exactly one 0xFF byte stands for an unset friend field.
+std::optional<std::string> friendField(Fields& f) {
+    std::string t = f.text();
+    if (t == "\xff") return std::nullopt;
+    return t;
+}
+
+void friendList(Fields& f) {
+    FriendGrid g;
+    g.rows = f.text();
+    g.friendsPerRow = f.text();
+    g.viewAllLink = f.text();
+    for (FriendSlot& slot : g.friendSlots) {
+        slot.name = friendField(f);
+        slot.profileUrl = friendField(f);
+        slot.imageUrl = friendField(f);
+    }
+    const std::string out = generateFriendListCode(g);
+    requireStart(out, std::string("<center><br><br> Friends List Made with <a href=\"") +
+                          kFriendListCreditAddress + "\">Quillbrook</a><br><br></center>");
+    // The grid is at least one friend, at most 5 by 5, whatever the counts say.
+    const long rows = std::clamp(gridCount(g.rows), 1L, 5L);
+    const long perRow = std::clamp(gridCount(g.friendsPerRow), 1L, 5L);
+    for (int r = 1; r <= rows; ++r) {
+        for (int p = 1; p <= perRow; ++p) {
+            const FriendSlot& slot = g.friendSlots[slotAt(r, p)];
+            const std::string& profile = shownText(slot.profileUrl);
+            requireWritten(out, "<a href=\"" + profile + "\">" + shownText(slot.name) +
+                                    "</a></td></tr>");
+            requireWritten(out, "<a href=\"" + profile + "\"><img src=\"" +
+                                    shownText(slot.imageUrl) + "\" style=");
+        }
+    }
+    if (!g.viewAllLink.empty()) {
+        requireWritten(out, "<a href=\"" + g.viewAllLink + "\" class=\"redlink\">");
+    }
+    require(out.find('\n') == std::string::npos ||
+                contains(g.viewAllLink + g.rows, "\n") ||
+                std::any_of(g.friendSlots.begin(), g.friendSlots.end(),
+                            [](const FriendSlot& s) {
+                                return contains(shownText(s.name) + shownText(s.profileUrl) +
+                                                    shownText(s.imageUrl),
+                                                "\n");
+                            }),
+            "the code has no line break of its own", out);
+}
+
 const std::vector<std::function<void(Fields&)>>& builders() {
     static const std::vector<std::function<void(Fields&)>> table = {
-        pageStyle,
+        pageStyle, music, picture, scrollBars, tables, friendList,
     };
     return table;
 }
