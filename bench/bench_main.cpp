@@ -42,7 +42,8 @@ public:
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             Figures& f = medians[run.run_name.function_name];
             if (run.run_type == Run::RT_Aggregate || f.ns == 0) {
-                f.ns = run.GetAdjustedRealTime() *
+                // The multiplier is units per second.
+                f.ns = run.GetAdjustedRealTime() /
                        benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
                 for (const auto& [key, counter] : run.counters) f.counters[key] = counter.value;
             }

@@ -93,6 +93,8 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(true);
+    // A typed text stays as typed: Qt's inline completion would turn "A" into "Arial".
+    combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
     combo->setCurrentIndex(-1);
@@ -110,6 +112,11 @@ QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top,
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setTabChangesFocus(true);
+    // Code is ASCII markup, often one long line: without shaping it lays out about twice as
+    // fast, and text in scripts that need shaping is still shaped.
+    QFont font;
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    box->setFont(font);
     place(box, left, top, width, height);
     return box;
 }

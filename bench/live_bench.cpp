@@ -1,0 +1,86 @@
+// Live rebuilds through real widgets (offscreen): from the input event to the new output text
+// painted. Each is compared with a 16 ms frame; the goal is 2 ms, an eighth of it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+
+#include "friends/friend_editor_window.h"
+#include "goals.h"
+#include "style/color_swatch_palette.h"
+#include "widgets/scroll_bars_window.h"
+
+namespace quillbrook::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrameMs = 16;
+constexpr double kGoalShareOfFrame = 2.0 / kFrameMs;
+
+// Runs one input, then lets the window repaint, and times both.
+template <class Input>
+double timed(Input input) {
+    const auto t0 = Clock::now();
+    input();
+    QApplication::processEvents();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void showAndSettle(QWidget& window) {
+    window.show();
+    QApplication::processEvents();
+}
+
+void saveFriend(benchmark::State& state) {
+    HeldFriends held;
+    const std::string address(200, 'a');
+    for (int i = 0; i < kFriendSlotCount; ++i) {
+        held.friendSlots[i] = {"Friend " + std::to_string(i), "http://x/" + address,
+                               "http://y/" + address};
+    }
+    Form10 window(held);
+    window.Combo1->setEditText("5");
+    window.Combo2->setEditText("5");
+    showAndSettle(window);
+    int slot = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(window.Command1[slot], Qt::LeftButton);  // opens the edit panel
+        QApplication::processEvents();
+        state.SetIterationTime(timed([&] { QTest::mouseClick(window.Command2, Qt::LeftButton); }));
+        slot = (slot + 1) % kFriendSlotCount;
+    }
+    state.counters["code_bytes"] = window.Text4->toPlainText().size();
+}
+
+void scrollBarSwatch(benchmark::State& state) {
+    Form9 window;
+    showAndSettle(window);
+    int k = 0;
+    for (auto _ : state) {
+        // Alternate swatches so every click changes the text.
+        QPushButton* swatch = window.palettes[k % 4]->button(k % 12);
+        state.SetIterationTime(timed([&] { QTest::mouseClick(swatch, Qt::LeftButton); }));
+        ++k;
+    }
+}
+
+const bool registered = [] {
+    using Bench = void (*)(benchmark::State&);
+    const std::pair<const char*, Bench> live[] = {{"live/save-friend", saveFriend},
+                                                  {"live/scroll-bar-swatch", scrollBarSwatch}};
+    for (const auto& [name, function] : live) {
+        benchmark::RegisterBenchmark(name, function)
+            ->UseManualTime()
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+        addBudgetGoal(std::string(name) + " vs 16 ms frame", name, kFrameMs, kGoalShareOfFrame);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace quillbrook::bench
