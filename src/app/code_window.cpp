@@ -17,7 +17,7 @@ Form2::Form2(SettingsSource settings, QWidget* parent)
 }
 
 void Form2::generatecode() {
-    Text1->setPlainText(QString::fromStdString(generatePageStyleCode(settings_())));
+    ui::setCodeText(Text1, generatePageStyleCode(settings_()));
 }
 
 }  // namespace quillbrook

@@ -121,6 +121,13 @@ QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top,
     return box;
 }
 
+void setCodeText(QPlainTextEdit* box, const std::string& code) {
+    // Emptying the box first spares Qt a second layout of the old text's long line, which
+    // otherwise costs as much as laying out the new one.
+    box->clear();
+    box->setPlainText(QString::fromStdString(code));
+}
+
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,
                        int top, int width, int height) {
     auto* button = new QPushButton(caption, parent);

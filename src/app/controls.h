@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 // Window and control helpers shared by every window. Geometry is given in twips, as the
 // layouts were drawn: 15 twips make one pixel at 96 dpi.
@@ -59,6 +60,9 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
 // A multi-line text box with a vertical scroll bar, word-wrapped like the original boxes.
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
                            int height);
+// Replaces the whole text of a code box with a builder's output (UTF-8), leaving the cursor at
+// the start, as every window shows its code.
+void setCodeText(QPlainTextEdit* box, const std::string& code);
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,
                        int top, int width, int height);
 CheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, int left,

@@ -110,7 +110,7 @@ void Form10::setupfriends() {
 }
 
 void Form10::generate() {
-    Text4->setPlainText(QString::fromStdString(generateFriendListCode(grid())));
+    ui::setCodeText(Text4, generateFriendListCode(grid()));
 }
 
 void Form10::showEditPanel(bool shown) {

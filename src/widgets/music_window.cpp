@@ -28,7 +28,7 @@ void Form5::generate() {
     f.Check1 = Check1->value() == 1;
     f.Check2 = Check2->value() == 1;
     f.Check3 = Check3->value() == 1;
-    Text2->setPlainText(QString::fromStdString(generateMusicCode(f)));
+    ui::setCodeText(Text2, generateMusicCode(f));
 }
 
 }  // namespace quillbrook

@@ -38,7 +38,7 @@ void Form7::generate() {
     f.Text2 = Text2->text().toStdString();
     f.Text3 = Text3->text().toStdString();
     f.Text4 = Text4->text().toStdString();
-    Text5->setPlainText(QString::fromStdString(generatePictureCode(f)));
+    ui::setCodeText(Text5, generatePictureCode(f));
 }
 
 }  // namespace quillbrook

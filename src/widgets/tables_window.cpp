@@ -83,7 +83,7 @@ void Form8::generate() {
     f.Text2 = Text2->text().toStdString();
     f.Combo1 = Combo1->currentText().toStdString();
     f.Text5 = Text5->text().toStdString();
-    Text4->setPlainText(QString::fromStdString(generateTableCode(f)));
+    ui::setCodeText(Text4, generateTableCode(f));
 }
 
 }  // namespace quillbrook
