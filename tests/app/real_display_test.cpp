@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -155,6 +154,18 @@ bool eventually(Check check, Clock::duration timeout = 30s) {
     return check();
 }
 
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The word that follows label in a tool's report, or "".
+std::string wordAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + label.size();
+    return text.substr(start, text.find_first_of(" \n", start) - start);
+}
+
 struct Geometry {
     std::string id;
     int width = 0, height = 0;
@@ -216,16 +227,12 @@ protected:
     std::optional<Geometry> window(const std::string& caption) {
         const ToolResult info = tool("xwininfo", {"-name", caption});
         if (info.status != 0) return std::nullopt;
-        std::smatch m;
+        if (!contains(info.out, "Map State: IsViewable")) return std::nullopt;
         Geometry g;
-        static const std::regex id(R"(Window id: (0x[0-9a-f]+))");
-        static const std::regex width(R"(Width: (\d+))"), height(R"(Height: (\d+))");
-        static const std::regex viewable(R"(Map State: IsViewable)");
-        if (!std::regex_search(info.out, viewable)) return std::nullopt;
-        if (!std::regex_search(info.out, m, id)) return std::nullopt;
-        g.id = m[1];
-        if (std::regex_search(info.out, m, width)) g.width = std::stoi(m[1]);
-        if (std::regex_search(info.out, m, height)) g.height = std::stoi(m[1]);
+        g.id = wordAfter(info.out, "Window id: ");
+        g.width = std::atoi(wordAfter(info.out, "Width: ").c_str());
+        g.height = std::atoi(wordAfter(info.out, "Height: ").c_str());
+        if (g.id.empty()) return std::nullopt;
         return g;
     }
 
@@ -274,8 +281,8 @@ TEST_F(RealDisplay, MainWindowShowsOpensTheCodeWindowFromItsMenuAndExits) {
     EXPECT_LE(menuBar, 40) << "height " << main->height;
     const std::string hints = tool("xprop", {"-id", main->id, "WM_NORMAL_HINTS"}).out;
     const std::string fixed = "434 by " + std::to_string(main->height);
-    EXPECT_NE(hints.find("minimum size: " + fixed), std::string::npos) << hints;
-    EXPECT_NE(hints.find("maximum size: " + fixed), std::string::npos) << hints;
+    EXPECT_TRUE(contains(hints, "minimum size: " + fixed)) << hints;
+    EXPECT_TRUE(contains(hints, "maximum size: " + fixed)) << hints;
 
     // File: New, Save, Load, Get Code, Exit; two steps up from "New" is "Get Code".
     pickFromFileMenu(*main, 2);
