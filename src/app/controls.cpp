@@ -83,6 +83,12 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
                            int height) {
     auto* box = new QPlainTextEdit(parent);
+    setUpTextBox(box, name, left, top, width, height);
+    return box;
+}
+
+void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int width,
+                  int height) {
     box->setObjectName(name);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -90,7 +96,6 @@ QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top,
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setTabChangesFocus(true);
     place(box, left, top, width, height);
-    return box;
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,

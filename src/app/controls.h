@@ -52,6 +52,9 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
 // A multi-line text box with a vertical scroll bar, word-wrapped like the original boxes.
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
                            int height);
+// The same set-up for a box of a class of one's own.
+void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int width,
+                  int height);
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,
                        int top, int width, int height);
 CheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, int left,

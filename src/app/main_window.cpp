@@ -7,7 +7,10 @@
 #include <QMenuBar>
 
 #include "app/code_window.h"
+#include "fixed_snippets/fixed_snippet_windows.h"
 #include "style/color_swatch_palette.h"
+#include "widgets/border_window.h"
+#include "widgets/cursor_window.h"
 
 namespace quillbrook {
 namespace {
@@ -180,6 +183,14 @@ void Form1::buildMenus() {
 
 void Form1::connectWindows() {
     // Each window's menu item is bound here as the window lands.
+    bindWindow(Mouse, form6, [this] { return new Form6(this); });
+    bindWindow(Border, form15, [this] { return new Form15(this); });
+    bindWindow(Blog, form12, [this] { return new Form12(this); });
+    bindWindow(Contact, form13, [this] { return new Form13(this); });
+    bindWindow(URL, form14, [this] { return new Form14(this); });
+    URL->setEnabled(false);  // "URL Table" is never offered
+    CBox->setEnabled(true);
+    connect(CBox, &QAction::triggered, this, [this] { showContactBoxMessage(this); });
 }
 
 PageStyleSettings Form1::settings() const {

@@ -14,6 +14,11 @@
 namespace quillbrook {
 
 class Form2;
+class Form6;
+class Form12;
+class Form13;
+class Form14;
+class Form15;
 class ColorSwatchPalette;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
@@ -40,6 +45,11 @@ public:
     QAction *Blog, *Contact, *URL;
 
     QPointer<Form2> form2;
+    QPointer<Form6> form6;
+    QPointer<Form12> form12;
+    QPointer<Form13> form13;
+    QPointer<Form14> form14;
+    QPointer<Form15> form15;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
