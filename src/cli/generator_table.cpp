@@ -5,6 +5,12 @@ namespace quillbrook::cli {
 const std::vector<Generator>& generators() {
     static const std::vector<Generator> table = {
         pageStyleGenerator(),
+        cursorGenerator(),
+        borderGenerator(),
+        blogStep1Generator(),
+        blogStep2Generator(),
+        contactBoxGenerator(),
+        urlTableGenerator(),
     };
     return table;
 }

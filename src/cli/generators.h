@@ -6,5 +6,11 @@
 namespace quillbrook::cli {
 
 Generator pageStyleGenerator();
+Generator cursorGenerator();
+Generator borderGenerator();
+Generator blogStep1Generator();
+Generator blogStep2Generator();
+Generator contactBoxGenerator();
+Generator urlTableGenerator();
 
 }  // namespace quillbrook::cli
