@@ -40,13 +40,12 @@ QPlainTextEdit* addCodeBox(QWidget* parent, const char* name, const std::string&
 Form12::Form12(QWidget* parent) : QWidget(parent) {
     setObjectName("Form12");
     ui::setUpWindow(this, "Get Rid of Blog", 6060, 3885);
-    Label1 = ui::addLabel(this, "Label1", "Alright this one is more complex...", 120, 240, 2415,
-                          255);
+    Label1 =
+        ui::addLabel(this, "Label1", "Alright this one is more complex...", 120, 240, 2415, 255);
     Label2 = ui::addLabel(this, "Label2", "Step 1: Take this Code:", 120, 600, 1815, 255);
     Text1 = addCodeBox(this, "Text1", blogStep1Code(), 120, 960, 2775, 1935);
-    Label3 = ui::addLabel(this, "Label3",
-                          "and paste it at the very top of the my Interest Section", 120, 3000,
-                          2655, 495);
+    Label3 = ui::addLabel(this, "Label3", "and paste it at the very top of the my Interest Section",
+                          120, 3000, 2655, 495);
     Label4 = ui::addLabel(this, "Label4", "Step 2: Take this Code:", 3120, 600, 1815, 255);
     Text2 = addCodeBox(this, "Text2", blogStep2Code(), 3120, 960, 2775, 1935);
     Label5 = ui::addLabel(this, "Label5", "and pase it at the very top of the About Me section",
@@ -68,8 +67,8 @@ Form13::Form13(QWidget* parent) : QWidget(parent) {
 Form14::Form14(QWidget* parent) : QWidget(parent) {
     setObjectName("Form14");
     ui::setUpWindow(this, "Hide MySpace URL Table", 3315, 2925);
-    Label1 = ui::addLabel(this, "Label1", "Just add this to the About Me section", 120, 120, 2895,
-                          495);
+    Label1 =
+        ui::addLabel(this, "Label1", "Just add this to the About Me section", 120, 120, 2895, 495);
     Label1->setWordWrap(true);
     Text1 = addCodeBox(this, "Text1", urlTableCode(), 120, 480, 2895, 2175);
     Text1->setFocus();

@@ -22,8 +22,7 @@ Form6::Form6(QWidget* parent) : QWidget(parent) {
 
     Text2 = ui::addTextBox(this, "Text2", 120, 1560, 6015, 1095);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Label2 = ui::addLabel(this, "Label2", "* Code does not work in Netscape", 120, 2760, 2655,
-                          255);
+    Label2 = ui::addLabel(this, "Label2", "* Code does not work in Netscape", 120, 2760, 2655, 255);
 
     setTabOrder(Text1, Text2);
     Text1->setFocus();

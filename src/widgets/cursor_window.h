@@ -13,9 +13,9 @@ class Form6 : public QWidget {
 public:
     explicit Form6(QWidget* parent = nullptr);
 
-    QLabel* Label1;        // the instruction, with the number box set into it
-    QLineEdit* Text1;      // cursor number
-    QPlainTextEdit* Text2; // output
+    QLabel* Label1;         // the instruction, with the number box set into it
+    QLineEdit* Text1;       // cursor number
+    QPlainTextEdit* Text2;  // output
     QLabel* Label2;
 
 private:

@@ -47,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"BorderStartValues", {"border"}, borderCode("", "White")},
         CliCase{"BorderBoth", {"border", "Text1=5", "colour=Red"}, borderCode("5", "Red")},
         CliCase{"BorderColourOnly", {"border", "colour=Blue"}, borderCode("", "Blue")},
-        CliCase{"BorderOddThickness", {"border", "Text1= 2em", "colour=Green"},
-            borderCode(" 2em", "Green")}),
+        CliCase{"BorderOddThickness",
+                {"border", "Text1= 2em", "colour=Green"},
+                borderCode(" 2em", "Green")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CursorAndBorderCliRefuses : public ::testing::TestWithParam<CliCase> {};

@@ -1,3 +1,5 @@
+#include "fixed_snippets/fixed_snippet_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "fixed_snippets/fixed_snippet_windows.h"
 #include "fixed_snippets/fixed_texts.h"
 
 namespace quillbrook {

@@ -66,11 +66,13 @@ TEST_P(BorderCode, PutsThicknessAndColourAroundTheirFragments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BorderCode,
-    ::testing::Values(
-        BorderCase{"ThicknessAndColour", "5", "Red", "<style type=\"text/css\">body {border: 5px solid Red;}</style>"},
-        BorderCase{"NoThickness", "", "Blue", "<style type=\"text/css\">body {border: px solid Blue;}</style>"},
-        BorderCase{"OddThickness", " 2em", "Green",
-                   "<style type=\"text/css\">body {border:  2empx solid Green;}</style>"}),
+    ::testing::Values(BorderCase{"ThicknessAndColour", "5", "Red",
+                                 "<style type=\"text/css\">body {border: 5px solid Red;}</style>"},
+                      BorderCase{"NoThickness", "", "Blue",
+                                 "<style type=\"text/css\">body {border: px solid Blue;}</style>"},
+                      BorderCase{
+                          "OddThickness", " 2em", "Green",
+                          "<style type=\"text/css\">body {border:  2empx solid Green;}</style>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
