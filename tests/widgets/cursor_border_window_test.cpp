@@ -46,6 +46,25 @@ TEST(CursorWindow, OpensEmptyWithItsInstructionInTwelvePoint) {
     EXPECT_FALSE(form.Text2->isReadOnly());
 }
 
+TEST(CursorWindow, NumberBoxSitsInTheGapOfTheInstruction) {
+    Form6 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage label = form.Label1->grab().toImage();
+    QRect box = form.Text1->geometry().translated(-form.Label1->pos());
+    ASSERT_TRUE(QRect(QPoint(0, 0), label.size()).contains(box)) << "box off the instruction";
+    box.adjust(0, 2, 0, -2);  // the lines above and below may reach its edges
+    const QRgb blank = label.pixel(label.width() - 1, label.height() - 1);
+    int inked = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) inked += label.pixel(x, y) != blank;
+    }
+    EXPECT_EQ(inked, 0) << "the box hides part of the instruction";
+    // All of the instruction shows, above the output box.
+    EXPECT_GE(form.Label1->height(), form.Label1->heightForWidth(form.Label1->width()));
+    EXPECT_LT(form.Label1->geometry().bottom(), form.Text2->y());
+}
+
 TEST(CursorWindow, EveryChangeOfTheNumberRebuildsTheCode) {
     Form6 form;
     QTest::keyClicks(form.Text1, "12");
