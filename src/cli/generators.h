@@ -6,5 +6,6 @@
 namespace quillbrook::cli {
 
 Generator pageStyleGenerator();
+Generator fallingTextGenerator();
 
 }  // namespace quillbrook::cli
