@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "app/code_window.h"
+#include "falling_text/falling_text_window.h"
 #include "style/color_swatch_palette.h"
 
 namespace quillbrook {
@@ -180,6 +181,7 @@ void Form1::buildMenus() {
 
 void Form1::connectWindows() {
     // Each window's menu item is bound here as the window lands.
+    bindWindow(Ftext, form11, [this] { return new Form11(form11ColorIndex, this); });
 }
 
 PageStyleSettings Form1::settings() const {

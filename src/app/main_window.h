@@ -14,6 +14,7 @@
 namespace quillbrook {
 
 class Form2;
+class Form11;
 class ColorSwatchPalette;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
@@ -40,6 +41,8 @@ public:
     QAction *Blog, *Contact, *URL;
 
     QPointer<Form2> form2;
+    QPointer<Form11> form11;
+    int form11ColorIndex = 0;  // the falling text colour: kept for the whole run
 
 protected:
     void closeEvent(QCloseEvent* event) override;
