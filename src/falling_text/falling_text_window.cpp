@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 #include <QTextCursor>
-#include <QTextDocument>
-#include <iterator>
 
 #include "app/code_box.h"
 #include "falling_text/falling_text_code.h"
@@ -69,14 +67,6 @@ QListWidget* addList(QWidget* parent, const char* name, int left, int top, int w
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     ui::place(list, left, top, width, height);
     return list;
-}
-
-// toPlainText() would turn no-break spaces into plain ones; the text must pass as typed.
-QString typedText(const QPlainTextEdit* box) {
-    QString text = box->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
 }
 
 }  // namespace
@@ -159,7 +149,7 @@ void Form11::generate() {
     const FallingTextMode mode = Check1->value() == 1 ? FallingTextMode::Big
                                                       : FallingTextMode::Normal;
     const FallingTextCode built =
-        buildFallingTextCode(typedText(Text1).toStdString(), mode, Text3->text().toStdString(),
+        buildFallingTextCode(Text1->toPlainText().toStdString(), mode, Text3->text().toStdString(),
                              kFallingTextColours.at(colorIndex));
     if (built.bigText) Label5->setText(QString::fromStdString(*built.bigText));
     sizeNote->setVisible(built.sizeCapped);
