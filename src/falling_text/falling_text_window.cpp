@@ -65,6 +65,8 @@ QListWidget* addList(QWidget* parent, const char* name, int left, int top, int w
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long descriptions end in "..." rather than costing a row to a horizontal scroll bar.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui::place(list, left, top, width, height);
     return list;
 }
@@ -116,7 +118,8 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     ui::speedUpLongLines(Text2);
     Label2->setBuddy(Text2);
     Text2->setAccessibleName("Code");
-    Label3 = ui::addLabel(this, "Label3", "*Doesn't work in Netscape", 120, 6480, 1935, 255);
+    // Wider than drawn so that the whole caption shows in today's larger fonts.
+    Label3 = ui::addLabel(this, "Label3", "*Doesn't work in Netscape", 120, 6480, 4455, 255);
 
     const QList<QWidget*> order = {Text1,      Text2,      List1,      List2,
                                    Check1,     Text3,      Option1[4], Option1[3],
