@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -17,16 +18,23 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
     if (maximise == Maximise::Yes) flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
+    // The layouts were drawn for a compact 8-point dialog font; wider fonts clip captions.
+    QFont font = window->font();
+    font.setFamilies({"Liberation Sans", "Arial", "Helvetica", font.family()});
+    font.setPointSizeF(8);
+    window->setFont(font);
     if (maximise == Maximise::No) {
         window->setFixedSize(px(widthTwips), px(heightTwips));
     } else {
         window->resize(px(widthTwips), px(heightTwips));
     }
-    if (placement == Placement::Centred) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-        }
+    if (placement == Placement::Centred) centreOnScreen(window);
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
     }
 }
 

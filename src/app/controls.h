@@ -26,6 +26,8 @@ enum class Maximise { No, Yes };
 void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips,
                  Placement placement = Placement::Centred, Maximise maximise = Maximise::No);
 
+void centreOnScreen(QWidget* window);
+
 // A check box holding 0 (cleared), 1 (ticked) or 2 (greyed, only ever set from a file).
 // A click moves between 0 and 1; a greyed box becomes ticked.
 class CheckBox : public QCheckBox {

@@ -8,6 +8,7 @@
 
 #include "app/code_window.h"
 #include "falling_text/falling_text_window.h"
+#include "settings_files/file_browser_window.h"
 #include "style/color_swatch_palette.h"
 
 namespace quillbrook {
@@ -39,14 +40,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     connectWindows();
 
-    setWindowTitle("Quillbrook V 1.4.2.1");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     // The client area is fixed; the window is that plus its menu bar.
+    ui::setUpWindow(this, "Quillbrook V 1.4.2.1", 6510, 7890);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    ui::setUpWindow(this, windowTitle(), width() * 15, height() * 15);
+    ui::centreOnScreen(this);
 }
 
 Form1::~Form1() = default;
@@ -181,6 +179,13 @@ void Form1::buildMenus() {
 
 void Form1::connectWindows() {
     // Each window's menu item is bound here as the window lands.
+    bindWindow(Save, form3, [this] {
+        return FileBrowserWindow::saveWindow([this] { return settings(); }, this);
+    });
+    bindWindow(Load, form4, [this] {
+        return FileBrowserWindow::loadWindow(
+            [this](const PageStyleSettings& s) { setSettings(s); }, this);
+    });
     bindWindow(Ftext, form11, [this] { return new Form11(form11ColorIndex, this); });
 }
 

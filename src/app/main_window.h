@@ -14,6 +14,7 @@
 namespace quillbrook {
 
 class Form2;
+class FileBrowserWindow;
 class Form11;
 class ColorSwatchPalette;
 
@@ -41,6 +42,8 @@ public:
     QAction *Blog, *Contact, *URL;
 
     QPointer<Form2> form2;
+    QPointer<FileBrowserWindow> form3;  // "Save"
+    QPointer<FileBrowserWindow> form4;  // "Load"
     QPointer<Form11> form11;
     int form11ColorIndex = 0;  // the falling text colour: kept for the whole run
 

@@ -118,8 +118,7 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     ui::speedUpLongLines(Text2);
     Label2->setBuddy(Text2);
     Text2->setAccessibleName("Code");
-    // Wider than drawn so that the whole caption shows in today's larger fonts.
-    Label3 = ui::addLabel(this, "Label3", "*Doesn't work in Netscape", 120, 6480, 4455, 255);
+    Label3 = ui::addLabel(this, "Label3", "*Doesn't work in Netscape", 120, 6480, 1935, 255);
 
     const QList<QWidget*> order = {Text1,      Text2,      List1,      List2,
                                    Check1,     Text3,      Option1[4], Option1[3],
