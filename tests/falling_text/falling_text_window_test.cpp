@@ -102,6 +102,12 @@ TEST_F(FallingTextWindow, TypingBuildsWithWhiteAndAColourClickRebuildsAtOnce) {
     EXPECT_TRUE(w.Option1[4]->isChecked());
     EXPECT_EQ(w.Text2->toPlainText(), codeFor("H", "Red"));
 
+    // The arrow keys move through the group as clicks do.
+    QTest::keyClick(w.Option1[4], Qt::Key_Left);
+    EXPECT_EQ(colorIndex, 3);
+    EXPECT_TRUE(w.Option1[3]->isChecked());
+    EXPECT_EQ(w.Text2->toPlainText(), codeFor("H", "Green"));
+
     clickOption(1);
     QTest::keyClicks(w.Text1, "i");
     EXPECT_EQ(colorIndex, 1);
