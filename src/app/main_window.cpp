@@ -8,6 +8,7 @@
 
 #include "app/code_window.h"
 #include "falling_text/falling_text_window.h"
+#include "friends/friend_editor_window.h"
 #include "settings_files/file_browser_window.h"
 #include "style/color_swatch_palette.h"
 
@@ -179,6 +180,7 @@ void Form1::buildMenus() {
 
 void Form1::connectWindows() {
     // Each window's menu item is bound here as the window lands.
+    bindWindow(Friends, form10, [this] { return new Form10(heldFriends, this); });
     bindWindow(Save, form3, [this] {
         return FileBrowserWindow::saveWindow([this] { return settings(); }, this);
     });

@@ -9,11 +9,13 @@
 #include <array>
 
 #include "app/controls.h"
+#include "friends/friend_grid.h"
 #include "style/page_style.h"
 
 namespace quillbrook {
 
 class Form2;
+class Form10;
 class FileBrowserWindow;
 class Form11;
 class ColorSwatchPalette;
@@ -44,6 +46,10 @@ public:
     QPointer<Form2> form2;
     QPointer<FileBrowserWindow> form3;  // "Save"
     QPointer<FileBrowserWindow> form4;  // "Load"
+    QPointer<Form10> form10;
+
+    // The friend editor's slots outlive its window.
+    HeldFriends heldFriends;
     QPointer<Form11> form11;
     int form11ColorIndex = 0;  // the falling text colour: kept for the whole run
 

@@ -5,6 +5,7 @@ namespace quillbrook::cli {
 const std::vector<Generator>& generators() {
     static const std::vector<Generator> table = {
         pageStyleGenerator(),
+        friendsGenerator(),
         fallingTextGenerator(),
     };
     return table;

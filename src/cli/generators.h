@@ -6,6 +6,7 @@
 namespace quillbrook::cli {
 
 Generator pageStyleGenerator();
+Generator friendsGenerator();
 Generator fallingTextGenerator();
 
 }  // namespace quillbrook::cli

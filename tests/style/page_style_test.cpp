@@ -31,6 +31,8 @@ struct Case {
     std::string expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class PageStyleCode : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PageStyleCode, MatchesByteForByte) {
