@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "app/code_window.h"
+#include "falling_text/falling_text_window.h"
 #include "friends/friend_editor_window.h"
 #include "settings_files/file_browser_window.h"
 #include "style/color_swatch_palette.h"
@@ -195,6 +196,7 @@ void Form1::connectWindows() {
     bindWindow(Picture, form7, [this] { return new Form7(this); });
     bindWindow(Tables, form8, [this] { return new Form8(this); });
     bindWindow(Scroll, form9, [this] { return new Form9(this); });
+    bindWindow(Ftext, form11, [this] { return new Form11(form11ColorIndex, this); });
 }
 
 PageStyleSettings Form1::settings() const {

@@ -21,6 +21,7 @@ class Form5;
 class Form7;
 class Form8;
 class Form9;
+class Form11;
 class ColorSwatchPalette;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
@@ -57,6 +58,8 @@ public:
     QPointer<Form7> form7;
     QPointer<Form8> form8;
     QPointer<Form9> form9;
+    QPointer<Form11> form11;
+    int form11ColorIndex = 0;  // the falling text colour: kept for the whole run
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,6 +10,7 @@ const std::vector<Generator>& generators() {
         pictureGenerator(),
         tablesGenerator(),
         scrollBarsGenerator(),
+        fallingTextGenerator(),
     };
     return table;
 }

@@ -11,5 +11,6 @@ Generator musicGenerator();
 Generator pictureGenerator();
 Generator tablesGenerator();
 Generator scrollBarsGenerator();
+Generator fallingTextGenerator();
 
 }  // namespace quillbrook::cli
