@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -17,16 +18,23 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
     if (maximise == Maximise::Yes) flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
+    // The layouts were drawn for a compact 8-point dialog font; wider fonts clip captions.
+    QFont font = window->font();
+    font.setFamilies({"Liberation Sans", "Arial", "Helvetica", font.family()});
+    font.setPointSizeF(8);
+    window->setFont(font);
     if (maximise == Maximise::No) {
         window->setFixedSize(px(widthTwips), px(heightTwips));
     } else {
         window->resize(px(widthTwips), px(heightTwips));
     }
-    if (placement == Placement::Centred) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-        }
+    if (placement == Placement::Centred) centreOnScreen(window);
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
     }
 }
 
@@ -55,6 +63,19 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
     label->setObjectName(name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(label, left, top, width, height);
+    return label;
+}
+
+QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName("label:" + text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    const int height = 2 * label->fontMetrics().height() + 2;
+    label->setGeometry(px(left), field->geometry().center().y() - height / 2 + 1, px(width),
+                       height);
+    label->setBuddy(field);
+    field->setAccessibleName(text);
     return label;
 }
 

@@ -26,6 +26,8 @@ enum class Maximise { No, Yes };
 void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips,
                  Placement placement = Placement::Centred, Maximise maximise = Maximise::No);
 
+void centreOnScreen(QWidget* window);
+
 // A check box holding 0 (cleared), 1 (ticked) or 2 (greyed, only ever set from a file).
 // A click moves between 0 and 1; a greyed box becomes ticked.
 class CheckBox : public QCheckBox {
@@ -43,6 +45,11 @@ protected:
 // places it in twips.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                  int width, int height);
+// A row caption left of its field (left and width in twips), centred on the field's height.
+// The field becomes the label's buddy and takes the caption as its accessible name. A caption
+// too long for its width wraps onto a second line rather than being cut off.
+// Named "label:" and the caption, as the main window's captions are.
+QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width);
 QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,
                        int height);
 // An editable drop-down combo with its list; the text starts as given (which need not be in

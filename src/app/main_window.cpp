@@ -7,10 +7,17 @@
 #include <QMenuBar>
 
 #include "app/code_window.h"
+#include "falling_text/falling_text_window.h"
 #include "fixed_snippets/fixed_snippet_windows.h"
+#include "friends/friend_editor_window.h"
+#include "settings_files/file_browser_window.h"
 #include "style/color_swatch_palette.h"
 #include "widgets/border_window.h"
 #include "widgets/cursor_window.h"
+#include "widgets/music_window.h"
+#include "widgets/picture_window.h"
+#include "widgets/scroll_bars_window.h"
+#include "widgets/tables_window.h"
 
 namespace quillbrook {
 namespace {
@@ -41,14 +48,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     connectWindows();
 
-    setWindowTitle("Quillbrook V 1.4.2.1");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     // The client area is fixed; the window is that plus its menu bar.
+    ui::setUpWindow(this, "Quillbrook V 1.4.2.1", 6510, 7890);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    ui::setUpWindow(this, windowTitle(), width() * 15, height() * 15);
+    ui::centreOnScreen(this);
 }
 
 Form1::~Form1() = default;
@@ -183,6 +187,19 @@ void Form1::buildMenus() {
 
 void Form1::connectWindows() {
     // Each window's menu item is bound here as the window lands.
+    bindWindow(Friends, form10, [this] { return new Form10(heldFriends, this); });
+    bindWindow(Save, form3, [this] {
+        return FileBrowserWindow::saveWindow([this] { return settings(); }, this);
+    });
+    bindWindow(Load, form4, [this] {
+        return FileBrowserWindow::loadWindow(
+            [this](const PageStyleSettings& s) { setSettings(s); }, this);
+    });
+    bindWindow(Music, form5, [this] { return new Form5(this); });
+    bindWindow(Picture, form7, [this] { return new Form7(this); });
+    bindWindow(Tables, form8, [this] { return new Form8(this); });
+    bindWindow(Scroll, form9, [this] { return new Form9(this); });
+    bindWindow(Ftext, form11, [this] { return new Form11(form11ColorIndex, this); });
     bindWindow(Mouse, form6, [this] { return new Form6(this); });
     bindWindow(Border, form15, [this] { return new Form15(this); });
     bindWindow(Blog, form12, [this] { return new Form12(this); });

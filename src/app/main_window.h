@@ -9,11 +9,19 @@
 #include <array>
 
 #include "app/controls.h"
+#include "friends/friend_grid.h"
 #include "style/page_style.h"
 
 namespace quillbrook {
 
 class Form2;
+class Form10;
+class FileBrowserWindow;
+class Form5;
+class Form7;
+class Form8;
+class Form9;
+class Form11;
 class Form6;
 class Form12;
 class Form13;
@@ -45,6 +53,18 @@ public:
     QAction *Blog, *Contact, *URL;
 
     QPointer<Form2> form2;
+    QPointer<FileBrowserWindow> form3;  // "Save"
+    QPointer<FileBrowserWindow> form4;  // "Load"
+    QPointer<Form10> form10;
+
+    // The friend editor's slots outlive its window.
+    HeldFriends heldFriends;
+    QPointer<Form5> form5;
+    QPointer<Form7> form7;
+    QPointer<Form8> form8;
+    QPointer<Form9> form9;
+    QPointer<Form11> form11;
+    int form11ColorIndex = 0;  // the falling text colour: kept for the whole run
     QPointer<Form6> form6;
     QPointer<Form12> form12;
     QPointer<Form13> form13;

@@ -5,6 +5,12 @@ namespace quillbrook::cli {
 const std::vector<Generator>& generators() {
     static const std::vector<Generator> table = {
         pageStyleGenerator(),
+        friendsGenerator(),
+        musicGenerator(),
+        pictureGenerator(),
+        tablesGenerator(),
+        scrollBarsGenerator(),
+        fallingTextGenerator(),
         cursorGenerator(),
         borderGenerator(),
         blogStep1Generator(),

@@ -6,6 +6,12 @@
 namespace quillbrook::cli {
 
 Generator pageStyleGenerator();
+Generator friendsGenerator();
+Generator musicGenerator();
+Generator pictureGenerator();
+Generator tablesGenerator();
+Generator scrollBarsGenerator();
+Generator fallingTextGenerator();
 Generator cursorGenerator();
 Generator borderGenerator();
 Generator blogStep1Generator();

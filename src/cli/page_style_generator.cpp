@@ -1,8 +1,11 @@
 #include "cli/generators.h"
+#include "settings_files/settings_file.h"
 #include "style/page_style.h"
 
 namespace quillbrook::cli {
 namespace {
+
+constexpr const char* kSettingsField = "settings";
 
 std::vector<FieldSpec> pageStyleFields() {
     const PageStyleSettings defaults;
@@ -14,6 +17,7 @@ std::vector<FieldSpec> pageStyleFields() {
     for (const char* name : PageStyleSettings::kCheckNames) {
         fields.push_back({name, FieldKind::Check012, "0"});
     }
+    fields.push_back({kSettingsField, FieldKind::Path, ""});
     return fields;
 }
 
@@ -31,6 +35,22 @@ PageStyleSettings settingsFrom(const FieldValues& values, PageStyleSettings s) {
     return s;
 }
 
+// The settings of a run: the file given with settings= first, the fields on top.
+std::optional<PageStyleSettings> settingsOfRun(const FieldValues& values, std::string& error) {
+    PageStyleSettings base;
+    if (values.given(kSettingsField)) {
+        const std::string& path = values.text(kSettingsField);
+        std::string reason;
+        const std::optional<PageStyleSettings> loaded = loadSettingsFile(path, reason);
+        if (!loaded) {
+            error = cannotLoadMessage(path, reason);
+            return std::nullopt;
+        }
+        base = *loaded;
+    }
+    return settingsFrom(values, base);
+}
+
 }  // namespace
 
 Generator pageStyleGenerator() {
@@ -39,7 +59,20 @@ Generator pageStyleGenerator() {
     g.summary = "the page style code of the main window (Get Code)";
     g.fields = pageStyleFields();
     g.build = [](const FieldValues& values) {
-        return Outcome::success(generatePageStyleCode(settingsFrom(values, PageStyleSettings{})));
+        std::string error;
+        const std::optional<PageStyleSettings> s = settingsOfRun(values, error);
+        if (!s) return Outcome::failure(error);
+        return Outcome::success(generatePageStyleCode(*s));
+    };
+    g.saveCommand = "save-settings";
+    g.save = [](const FieldValues& values, const std::string& path) {
+        std::string error;
+        const std::optional<PageStyleSettings> s = settingsOfRun(values, error);
+        if (!s) return Outcome::failure(error);
+        if (auto reason = saveSettingsFile(path, *s)) {
+            return Outcome::failure(cannotSaveMessage(path, *reason));
+        }
+        return Outcome::success("");
     };
     return g;
 }

@@ -16,10 +16,9 @@ Form15::Form15(QWidget* parent) : QWidget(parent) {
                                    120 + static_cast<int>(i) * 900, 120, 900, 255);
     }
 
-    Label1 = ui::addLabel(this, "Label1", "Thickness", 120, 540, 855, 255);
     Text1 = ui::addLineEdit(this, "Text1", 1020, 510, 495, 285);
-    Label1->setBuddy(Text1);
-    Label2 = ui::addLabel(this, "Label2", "px", 1575, 540, 375, 255);
+    ui::addFieldLabel(this, "Thickness", Text1, 120, 855);
+    ui::addLabel(this, "label:px", "px", 1575, 540, 375, 255);
 
     Text2 = ui::addTextBox(this, "Text2", 120, 960, 4440, 1695);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

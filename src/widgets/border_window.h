@@ -18,9 +18,7 @@ public:
     void generate();
 
     std::array<QRadioButton*, 5> Option1{};  // White, Black, Blue, Green, Red
-    QLabel* Label1;                          // "Thickness"
     QLineEdit* Text1;                        // thickness
-    QLabel* Label2;                          // "px"
     QPlainTextEdit* Text2;                   // output
     QLabel* Label3;                          // hidden: the caption of the colour last chosen
     QLabel* Label4;

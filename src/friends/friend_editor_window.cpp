@@ -1,0 +1,183 @@
+#include "friends/friend_editor_window.h"
+
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+#include "app/controls.h"
+#include "friends/friend_list_code.h"
+#include "friends/friend_list_file.h"
+#include "settings_files/settings_file.h"
+
+namespace quillbrook {
+namespace {
+
+const QStringList kCounts = {"1", "2", "3", "4", "5"};
+const QString kEditFriend = QStringLiteral("Edit Friend");
+
+QString qt(const std::optional<std::string>& field) {
+    return QString::fromStdString(shownText(field));
+}
+
+}  // namespace
+
+Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held) {
+    setObjectName("Form10");
+    ui::setUpWindow(this, "Friend Editor", 7020, 7845);
+
+    Label1 = ui::addLabel(this, "Label1", "I want", 1440, 360, 1215, 255);
+    Combo1 = ui::addCombo(this, "Combo1", kCounts, "2", 2040, 360, 615, 315);
+    Label2 = ui::addLabel(this, "Label2", "Rows with ", 2760, 360, 1215, 255);
+    Combo2 = ui::addCombo(this, "Combo2", kCounts, "4", 3600, 360, 615, 315);
+    Label3 = ui::addLabel(this, "Label3", "Friends in each row", 4320, 360, 1455, 255);
+
+    // Columns of buttons are positions within a row, so the buttons look like the grid.
+    for (int i = 0; i < kFriendSlotCount; ++i) {
+        const QString name = QStringLiteral("Command1(%1)").arg(i);
+        Command1[i] = ui::addButton(this, name.toLatin1().constData(), kEditFriend,
+                                    240 + 1320 * (i / kFriendGridSide),
+                                    960 + 480 * (i % kFriendGridSide), 1215, 375);
+        Command1[i]->hide();
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { editFriend(i); });
+    }
+
+    Label4 = ui::addLabel(this, "Label4", "Friends Name", 240, 3600, 1215, 255);
+    Text1 = ui::addLineEdit(this, "Text1", 2400, 3600, 1455, 285);
+    Label5 = ui::addLabel(this, "Label5", "URL to Friends Myspace", 240, 3960, 2055, 255);
+    Text2 = ui::addLineEdit(this, "Text2", 2400, 3960, 4335, 285);
+    Label6 = ui::addLabel(this, "Label6", "URL to Friends Image", 240, 4320, 2055, 255);
+    Text3 = ui::addLineEdit(this, "Text3", 2400, 4320, 4335, 285);
+    Command3 = ui::addButton(this, "Command3", "Save List As", 240, 4920, 1215, 255);
+    Text5 = ui::addLineEdit(this, "Text5", 1560, 4920, 1215, 285);
+    Label7 = ui::addLabel(this, "Label7", "View all of My Friends Link", 2880, 4920, 1935, 495);
+    Label7->setWordWrap(true);
+    Command2 = ui::addButton(this, "Command2", "Save Friend", 5520, 4920, 1215, 495);
+    Command4 = ui::addButton(this, "Command4", "Load List", 240, 5280, 1215, 255);
+    Text6 = ui::addLineEdit(this, "Text6", 1560, 5280, 1215, 285);
+    Text7 = ui::addLineEdit(this, "Text7", 2880, 5280, 2535, 285);
+    Label8 = ui::addLabel(this, "Label8",
+                          "Put this code at the very end of the About Me section. Everything "
+                          "after this code will not show up in your profile.",
+                          240, 5640, 6615, 495);
+    Label8->setWordWrap(true);
+    Text4 = ui::addTextBox(this, "Text4", 120, 6120, 6735, 1575);
+
+    Label4->setBuddy(Text1);
+    Label5->setBuddy(Text2);
+    Label6->setBuddy(Text3);
+    Label7->setBuddy(Text7);
+    Text1->setAccessibleName(Label4->text());
+    Text2->setAccessibleName(Label5->text());
+    Text3->setAccessibleName(Label6->text());
+    Text5->setAccessibleName("Path to save the list to");
+    Text6->setAccessibleName("Path to load a list from");
+    Text7->setAccessibleName(Label7->text());
+    Text4->setAccessibleName("Friend list code");
+    showEditPanel(false);
+
+    // A pick from the list and a typed text both rebuild the buttons and the code.
+    for (QComboBox* combo : {Combo1, Combo2}) {
+        auto rebuild = [this] {
+            setupfriends();
+            generate();
+        };
+        connect(combo, &QComboBox::activated, this, rebuild);
+        connect(combo, &QComboBox::editTextChanged, this, rebuild);
+    }
+    connect(Text7, &QLineEdit::textChanged, this, &Form10::generate);
+    connect(Command2, &QPushButton::clicked, this, &Form10::saveFriend);
+    connect(Command3, &QPushButton::clicked, this, &Form10::saveList);
+    connect(Command4, &QPushButton::clicked, this, &Form10::loadList);
+
+    setupfriends();
+    generate();
+}
+
+FriendGrid Form10::grid() const {
+    FriendGrid g;
+    g.friendSlots = held_.friendSlots;
+    g.rows = Combo1->currentText().toStdString();
+    g.friendsPerRow = Combo2->currentText().toStdString();
+    g.viewAllLink = Text7->text().toStdString();
+    return g;
+}
+
+void Form10::setupfriends() {
+    for (QPushButton* button : Command1) button->hide();
+    for (int slot :
+         slotsShown(Combo1->currentText().toStdString(), Combo2->currentText().toStdString())) {
+        Command1[slot]->show();
+    }
+}
+
+void Form10::generate() {
+    Text4->setPlainText(QString::fromStdString(generateFriendListCode(grid())));
+}
+
+void Form10::showEditPanel(bool shown) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label4, Label5, Label6, Text1, Text2, Text3, Command2}) {
+        w->setVisible(shown);
+    }
+}
+
+void Form10::editFriend(int index) {
+    held_.selectedSlot = index;
+    const FriendSlot& slot = held_.friendSlots[index];
+    Text1->setText(qt(slot.name));
+    Text2->setText(qt(slot.profileUrl));
+    Text3->setText(qt(slot.imageUrl));
+    showEditPanel(true);
+    Text1->setFocus();
+}
+
+void Form10::saveFriend() {
+    if (!held_.selectedSlot) return;
+    const int index = *held_.selectedSlot;
+    FriendSlot& slot = held_.friendSlots[index];
+    slot.name = Text1->text().toStdString();
+    slot.profileUrl = Text2->text().toStdString();
+    slot.imageUrl = Text3->text().toStdString();
+    Command1[index]->setText(Text1->text());
+    showEditPanel(false);
+    generate();
+}
+
+void Form10::saveList() {
+    const std::string path = Text5->text().toStdString();
+    if (auto why = saveFriendList(path, grid())) showError(cannotSaveMessage(path, *why));
+}
+
+void Form10::loadList() {
+    const std::string path = Text6->text().toStdString();
+    std::string error;
+    const std::optional<LoadedFriendList> list = loadFriendList(path, error);
+    if (!list) {
+        showError(cannotLoadMessage(path, error));
+        return;
+    }
+    FriendGrid loaded = grid();
+    list->applyTo(loaded);
+    held_.friendSlots = loaded.friendSlots;
+    {
+        // Rebuilt once below, whether or not these texts change.
+        const QSignalBlocker block1(Combo1), block2(Combo2), block7(Text7);
+        Combo1->setEditText(QString::fromStdString(loaded.rows));
+        Combo2->setEditText(QString::fromStdString(loaded.friendsPerRow));
+        Text7->setText(QString::fromStdString(loaded.viewAllLink));
+    }
+    setupfriends();
+    generate();
+    for (int i = 0; i < kFriendSlotCount; ++i) Command1[i]->setText(qt(held_.friendSlots[i].name));
+}
+
+void Form10::showError(const std::string& reason) {
+    auto* box =
+        new QMessageBox(QMessageBox::Critical, windowTitle(), "Error", QMessageBox::Ok, this);
+    box->setObjectName("ErrorBox");
+    box->setDetailedText(QString::fromStdString(reason));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+}
+
+}  // namespace quillbrook

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "friends/friend_grid.h"
+#include "style/page_style.h"
+
+namespace quillbrook {
+
+// The credit line links to the same home page as the page style code's.
+inline constexpr const char* kFriendListCreditAddress = kHomePageAddress;
+// Base addresses (scheme and host, no trailing slash) of the site's two image hosts.
+inline constexpr const char* kGroupPictureHost = "http://groups.myspacecdn.com";
+inline constexpr const char* kSiteImageHost = "http://x.myspacecdn.com";
+
+// The friend list code: one line of HTML and CSS to paste at the very end of the About Me
+// section. Field texts go in exactly as held; unset fields count as empty.
+std::string generateFriendListCode(const FriendGrid& grid);
+
+}  // namespace quillbrook

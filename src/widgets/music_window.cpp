@@ -1,0 +1,34 @@
+#include "widgets/music_window.h"
+
+#include "widgets/snippet_code.h"
+
+namespace quillbrook {
+
+Form5::Form5(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form5");
+    ui::setUpWindow(this, "Add Music", 4440, 2565);
+
+    Text1 = ui::addLineEdit(this, "Text1", 1200, 120, 3120, 285);
+    ui::addFieldLabel(this, "Music URL", Text1, 120, 1020);
+    Check1 = ui::addCheckBox(this, "Check1", "Auto Play", 120, 540, 1335, 255);
+    Check2 = ui::addCheckBox(this, "Check2", "Loop", 1560, 540, 1095, 255);
+    Check3 = ui::addCheckBox(this, "Check3", "Hidden", 2760, 540, 1215, 255);
+    Text2 = ui::addTextBox(this, "Text2", 120, 960, 4200, 1485);
+
+    connect(Text1, &QLineEdit::textChanged, this, &Form5::generate);
+    for (QCheckBox* box : {Check1, Check2, Check3}) {
+        connect(box, &QCheckBox::stateChanged, this, &Form5::generate);
+    }
+    generate();
+}
+
+void Form5::generate() {
+    MusicFields f;
+    f.Text1 = Text1->text().toStdString();
+    f.Check1 = Check1->value() == 1;
+    f.Check2 = Check2->value() == 1;
+    f.Check3 = Check3->value() == 1;
+    Text2->setPlainText(QString::fromStdString(generateMusicCode(f)));
+}
+
+}  // namespace quillbrook

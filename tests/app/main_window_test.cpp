@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFrame>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "app/code_window.h"
+#include "app/main_window.h"
+
+namespace quillbrook {
+namespace {
+
+template <class T>
+T* child(QWidget* parent, const char* name) {
+    T* found = parent->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Runs the application's event loop after doing something; returns its exit code: 0 when
+// that something ended the run, -1 when nothing did within half a second.
+template <class Action>
+int runApplicationAfter(Action action) {
+    QTimer::singleShot(0, qApp, action);
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-1); });
+    timeout.start(500);
+    return QApplication::exec();
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { form1.show(); }
+    void clickButton(const char* name) {
+        QTest::mouseClick(child<QPushButton>(&form1, name), Qt::LeftButton);
+    }
+    Form1 form1;
+};
+
+TEST_F(MainWindowTest, GeometryCaptionsAndStartValues) {
+    EXPECT_EQ(form1.windowTitle(), "Quillbrook V 1.4.2.1");
+    EXPECT_EQ(form1.centralWidget()->size(), QSize(434, 526));
+    EXPECT_EQ(form1.minimumSize(), form1.maximumSize());
+    EXPECT_FALSE(form1.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form1.BGC->geometry(), QRect(136, 40, 81, 19));
+    EXPECT_EQ(form1.Text1->geometry(), QRect(136, 64, 201, 19));
+    EXPECT_EQ(form1.Combo1->geometry(), QRect(136, 88, 121, 21));
+    EXPECT_EQ(form1.Combo8->geometry(), QRect(136, 448, 121, 21));
+    EXPECT_EQ(form1.Check[4]->geometry(), QRect(320, 408, 81, 17));  // Check5, Crossed Out
+    EXPECT_EQ(form1.Check[11]->geometry(), QRect(136, 424, 81, 17));  // Check12, Bold
+    EXPECT_EQ(form1.Command1->geometry(), QRect(168, 480, 81, 33));
+    EXPECT_EQ(form1.Command1->text(), "Get Code!");
+    EXPECT_EQ(form1.Check[4]->text(), "Crossed Out");
+    EXPECT_EQ(form1.Combo5->currentText(), "Normal");
+    EXPECT_EQ(form1.Combo5->count(), 7);
+    EXPECT_EQ(form1.Combo5->itemText(0), "Arial");
+    EXPECT_EQ(form1.Combo4->itemText(9), "72pt");
+    EXPECT_EQ(form1.Combo1->itemText(4), "Center");
+    EXPECT_EQ(form1.settings(), PageStyleSettings{});
+}
+
+TEST_F(MainWindowTest, SwatchRowsSitBesideTheirFields) {
+    // Swatch k of a row: square at field right + 105 twips + 120k, button 120 twips lower.
+    const std::pair<QLineEdit*, int> rows[] = {
+        {form1.BGC, 2}, {form1.Text2, 14}, {form1.Text3, 26}, {form1.Text4, 38}};
+    for (const auto& [field, first] : rows) {
+        for (int k = 0; k < 12; ++k) {
+            auto* button = child<QPushButton>(&form1, qPrintable(QString("Command%1").arg(first + k)));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->geometry(),
+                      QRect(field->geometry().right() + 1 + 7 + 8 * k, field->y() + 8, 9, 9));
+            EXPECT_TRUE(button->text().isEmpty());
+        }
+    }
+    EXPECT_EQ(child<QPushButton>(&form1, "Command5")->accessibleName(), "Background Color FF0066");
+    EXPECT_EQ(child<QPushButton>(&form1, "Command5")->toolTip(), "Background Color FF0066");
+}
+
+TEST_F(MainWindowTest, SwatchClickReplacesTheWholeText) {
+    form1.Text3->setText("hotpink");
+    clickButton("Command29");
+    EXPECT_EQ(form1.Text3->text(), "FF0066");
+    clickButton("Command29");
+    EXPECT_EQ(form1.Text3->text(), "FF0066");
+    clickButton("Command2");
+    EXPECT_EQ(form1.BGC->text(), "000000");
+    clickButton("Command49");
+    EXPECT_EQ(form1.Text4->text(), "999999");
+    EXPECT_EQ(form1.Text2->text(), "");
+}
+
+TEST_F(MainWindowTest, CodeWindowBuildsOnOpenAndOnRegenerateOnly) {
+    clickButton("Command1");
+    ASSERT_NE(form1.form2, nullptr);
+    Form2* code = form1.form2;
+    EXPECT_TRUE(code->isVisible());
+    EXPECT_EQ(code->windowTitle(), "Code...");
+    EXPECT_EQ(code->size(), QSize(351, 280));
+    EXPECT_TRUE(code->Text1->isReadOnly());
+    EXPECT_EQ(code->Text1->toPlainText().toStdString(), generatePageStyleCode({}));
+
+    QTest::keyClicks(form1.BGC, "FF0000");
+    form1.Gcode->trigger();  // already open: same window, same text
+    EXPECT_EQ(form1.form2, code);
+    EXPECT_EQ(code->Text1->toPlainText().toStdString(), generatePageStyleCode({}));
+
+    QTest::mouseClick(code->Command1, Qt::LeftButton);
+    PageStyleSettings red;
+    red.BGC = "FF0000";
+    EXPECT_EQ(code->Text1->toPlainText().toStdString(), generatePageStyleCode(red));
+
+    code->close();
+    processDeletes();
+    EXPECT_EQ(form1.form2, nullptr);
+    form1.Text2->setText("FFFFFF");
+    form1.Gcode->trigger();
+    ASSERT_NE(form1.form2, nullptr);
+    red.Text2 = "FFFFFF";
+    EXPECT_EQ(form1.form2->Text1->toPlainText().toStdString(), generatePageStyleCode(red));
+}
+
+TEST_F(MainWindowTest, NewEmptiesSettingsButLeavesOpenCodeAlone) {
+    PageStyleSettings s;
+    s.BGC = "1";
+    s.Check3 = 1;
+    s.Check9 = 2;
+    form1.setSettings(s);
+    clickButton("Command1");
+    const QString before = form1.form2->Text1->toPlainText();
+    form1.New->trigger();
+    EXPECT_EQ(form1.settings(), PageStyleSettings::emptied());
+    EXPECT_EQ(form1.Combo1->currentText(), "");
+    EXPECT_EQ(form1.form2->Text1->toPlainText(), before);
+    QTest::mouseClick(form1.form2->Command1, Qt::LeftButton);
+    EXPECT_EQ(form1.form2->Text1->toPlainText().toStdString(),
+              generatePageStyleCode(PageStyleSettings::emptied()));
+}
+
+TEST_F(MainWindowTest, ChecksHoldThreeValuesButClicksOnlyTwo) {
+    PageStyleSettings s;
+    s.Check1 = 2;
+    s.Check2 = 1;
+    form1.setSettings(s);
+    EXPECT_EQ(form1.Check[0]->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(form1.settings(), s);
+    QTest::mouseClick(form1.Check[0], Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(form1.Check[0]->value(), 1);
+    QTest::mouseClick(form1.Check[0], Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(form1.Check[0]->value(), 0);
+    QTest::mouseClick(form1.Check[0], Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(form1.Check[0]->value(), 1);
+}
+
+TEST_F(MainWindowTest, MenusAndGreyedItems) {
+    QStringList titles;
+    for (QAction* a : form1.menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&More", "&Hide Things"}));
+    QStringList file;
+    for (QAction* a : form1.File->actions()) file << a->text();
+    EXPECT_EQ(file, QStringList({"New", "Save", "Load", "Get Code", "Exit"}));
+    for (QAction* a : form1.File->actions() + form1.More->actions() + form1.Hide->actions()) {
+        EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    }
+    EXPECT_FALSE(form1.URL->isEnabled());
+    EXPECT_EQ(form1.URL->text(), "URL Table");
+    const int windowsBefore = QApplication::topLevelWidgets().size();
+    form1.URL->trigger();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+TEST_F(MainWindowTest, KeyboardAndAssistiveTechnology) {
+    auto* label = child<QLabel>(&form1, "label:Background Color");
+    EXPECT_EQ(label->buddy(), form1.BGC);
+    EXPECT_EQ(form1.BGC->accessibleName(), "Background Color");
+    EXPECT_EQ(child<QLabel>(&form1, "label:Link Hover Style")->buddy(), form1.Check[11]);
+    // Tab walks the rows top to bottom, a colour field's swatches right after the field.
+    QApplication::setActiveWindow(&form1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+    const std::pair<QWidget*, QWidget*> steps[] = {
+        {form1.BGC, child<QPushButton>(&form1, "Command2")},
+        {child<QPushButton>(&form1, "Command13"), form1.Text1},
+        {form1.Text1, form1.Combo1},
+        {form1.Check[3], form1.Combo5},
+        {child<QPushButton>(&form1, "Command49"), form1.Combo6},
+        {form1.Combo8, form1.Command1},
+    };
+    for (const auto& [from, to] : steps) {
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab);
+        EXPECT_EQ(form1.focusWidget(), to) << from->objectName().toStdString();
+    }
+    // Alt+F opens "File".
+    QTest::keyClick(&form1, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(form1.File->isVisible());
+    form1.File->close();
+}
+
+TEST_F(MainWindowTest, ExitAndClosingEndTheRun) {
+    EXPECT_EQ(runApplicationAfter([] {}), -1);
+    EXPECT_EQ(runApplicationAfter([this] { form1.Exit->trigger(); }), 0);
+    form1.show();
+    EXPECT_EQ(runApplicationAfter([this] { form1.close(); }), 0);
+}
+
+}  // namespace
+}  // namespace quillbrook

@@ -1,0 +1,445 @@
+#include "friends/friend_editor_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "app/main_window.h"
+#include "cli_runner.h"
+#include "friends/friend_list_code.h"
+#include "friends/friend_list_file.h"
+
+namespace quillbrook {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::writeFile;
+
+std::set<int> shownButtons(const Form10& w) {
+    std::set<int> shown;
+    for (int i = 0; i < kFriendSlotCount; ++i) {
+        if (w.Command1[i]->isVisibleTo(&w)) shown.insert(i);
+    }
+    return shown;
+}
+
+bool editPanelShown(const Form10& w) {
+    const QWidget* panel[] = {w.Label4, w.Label5, w.Label6, w.Text1, w.Text2, w.Text3, w.Command2};
+    const bool first = panel[0]->isVisibleTo(&w);
+    for (const QWidget* part : panel)
+        EXPECT_EQ(part->isVisibleTo(&w), first) << part->objectName().toStdString();
+    return first;
+}
+
+// Replaces a box's text the way a user does: select everything, then type.
+void retype(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+}
+void retype(QComboBox* combo, const QString& text) { retype(combo->lineEdit(), text); }
+
+std::string code(const Form10& w) { return w.Text4->toPlainText().toStdString(); }
+
+class FriendEditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = testing::makeTempDir();
+        open();
+    }
+    void TearDown() override {
+        window.reset();
+        fs::remove_all(dir);
+    }
+
+    void open() {
+        window = std::make_unique<Form10>(held);
+        window->show();
+    }
+
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+
+    // The one error box the last action showed ("" when none); it is closed after reading.
+    std::string takeError(std::string* detail = nullptr) {
+        const auto boxes = window->findChildren<QMessageBox*>();
+        if (boxes.isEmpty()) return "";
+        EXPECT_EQ(boxes.size(), 1);
+        QMessageBox* box = boxes.first();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+        const std::string text = box->text().toStdString();
+        if (detail != nullptr) *detail = box->detailedText().toStdString();
+        delete box;
+        return text;
+    }
+
+    void edit(int slot, const QString& name, const QString& profile, const QString& image) {
+        QTest::mouseClick(window->Command1[slot], Qt::LeftButton);
+        retype(window->Text1, name);
+        retype(window->Text2, profile);
+        retype(window->Text3, image);
+        QTest::mouseClick(window->Command2, Qt::LeftButton);
+    }
+
+    void load(const std::string& file) {
+        retype(window->Text6, QString::fromStdString(file));
+        QTest::mouseClick(window->Command4, Qt::LeftButton);
+    }
+
+    HeldFriends held;
+    std::unique_ptr<Form10> window;
+    std::string dir;
+};
+
+TEST_F(FriendEditorTest, OpensWithTwoRowsOfFourAndTheEditPanelClosed) {
+    Form10& w = *window;
+    EXPECT_EQ(w.windowTitle(), "Friend Editor");
+    EXPECT_EQ(w.size(), QSize(468, 523));
+    EXPECT_EQ(w.Combo1->currentText(), "2");
+    EXPECT_EQ(w.Combo2->currentText(), "4");
+    EXPECT_EQ(w.Combo1->count(), 5);
+    EXPECT_EQ(w.Combo2->itemText(4), "5");
+    EXPECT_EQ(shownButtons(w), (std::set<int>{0, 1, 5, 6, 10, 11, 15, 16}));
+    for (QPushButton* button : w.Command1) EXPECT_EQ(button->text(), "Edit Friend");
+    EXPECT_FALSE(editPanelShown(w));
+    EXPECT_EQ(w.Text7->text(), "");
+    EXPECT_EQ(code(w), generateFriendListCode(FriendGrid{}));
+
+    // Buttons stand in columns of five: a column holds the positions of one row.
+    EXPECT_EQ(w.findChild<QPushButton*>("Command1(0)"), w.Command1[0]);
+    EXPECT_EQ(w.Command1[0]->geometry(), QRect(16, 64, 81, 25));
+    EXPECT_EQ(w.Command1[4]->geometry(), QRect(16, 192, 81, 25));
+    EXPECT_EQ(w.Command1[7]->geometry(), QRect(104, 128, 81, 25));
+    EXPECT_EQ(w.Command1[24]->geometry(), QRect(368, 192, 81, 25));
+    EXPECT_EQ(w.Text4->geometry(), QRect(8, 408, 449, 105));
+    EXPECT_FALSE(w.Text4->isReadOnly());
+}
+
+TEST_F(FriendEditorTest, ShowsTheButtonsOfTheChosenGrid) {
+    struct Case {
+        const char* rows;
+        const char* perRow;
+        std::set<int> shown;
+    };
+    std::set<int> all;
+    for (int i = 0; i < kFriendSlotCount; ++i) all.insert(i);
+    for (const Case& c :
+         {Case{"1", "1", {0}}, Case{"5", "5", all}, Case{"3", "2", {0, 1, 2, 5, 6, 7}},
+          Case{"", "4", {}}, Case{"7", "12", all}, Case{"2", "x", {}},
+          Case{"1", "4", {0, 5, 10, 15}}}) {
+        retype(window->Combo1, c.rows);
+        retype(window->Combo2, c.perRow);
+        EXPECT_EQ(shownButtons(*window), c.shown) << c.rows << " x " << c.perRow;
+        FriendGrid expected;
+        expected.rows = c.rows;
+        expected.friendsPerRow = c.perRow;
+        EXPECT_EQ(code(*window), generateFriendListCode(expected)) << c.rows << " x " << c.perRow;
+    }
+}
+
+TEST_F(FriendEditorTest, PickingFromTheListRebuildsEvenWhenTheTextStaysTheSame) {
+    Form10& w = *window;
+    w.Combo1->setCurrentIndex(0);  // "1", the list's first entry
+    retype(w.Combo1, "2");         // typed; the list still stands on "1"
+    w.Text4->setPlainText("stale");
+    w.Command1[0]->hide();
+    w.Combo1->setFocus();
+    QTest::keyClick(w.Combo1, Qt::Key_Down);  // picks "2" from the list: same text, a pick
+    ASSERT_EQ(w.Combo1->currentIndex(), 1);
+    EXPECT_EQ(shownButtons(w), (std::set<int>{0, 1, 5, 6, 10, 11, 15, 16}));
+    EXPECT_EQ(code(w), generateFriendListCode(FriendGrid{}));
+}
+
+TEST_F(FriendEditorTest, EditFriendAndSaveFriendStoreTheSlotAndCaption) {
+    Form10& w = *window;
+    QTest::mouseClick(w.Command1[5], Qt::LeftButton);
+    EXPECT_TRUE(editPanelShown(w));
+    EXPECT_EQ(w.Text1->text(), "");
+    EXPECT_EQ(w.Text2->text(), "");
+    EXPECT_EQ(w.Text3->text(), "");
+    QTest::keyClicks(w.Text1, "Tom & \"T\"");
+    QTest::keyClicks(w.Text2, "http://p/tom");
+    QTest::keyClicks(w.Text3, "http://i/tom.jpg");
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+
+    EXPECT_FALSE(editPanelShown(w));
+    EXPECT_EQ(w.Command1[5]->text(), "Tom & \"T\"");
+    EXPECT_EQ(held.friendSlots[5], (FriendSlot{"Tom & \"T\"", "http://p/tom", "http://i/tom.jpg"}));
+    EXPECT_EQ(held.selectedSlot, 5);
+    FriendGrid expected;
+    expected.friendSlots[5] = held.friendSlots[5];
+    EXPECT_EQ(code(w), generateFriendListCode(expected));
+
+    // Opening it again shows what is stored.
+    QTest::mouseClick(w.Command1[5], Qt::LeftButton);
+    EXPECT_EQ(w.Text1->text(), "Tom & \"T\"");
+    EXPECT_EQ(w.Text3->text(), "http://i/tom.jpg");
+}
+
+TEST_F(FriendEditorTest, SavingEmptyBoxesStoresEmptyTextsAndAnEmptyCaption) {
+    QTest::mouseClick(window->Command1[0], Qt::LeftButton);
+    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    EXPECT_EQ(held.friendSlots[0], (FriendSlot{"", "", ""}));
+    EXPECT_EQ(window->Command1[0]->text(), "");
+    EXPECT_EQ(window->Command1[1]->text(), "Edit Friend");
+}
+
+TEST_F(FriendEditorTest, ASecondEditFriendDropsUnstoredTyping) {
+    Form10& w = *window;
+    edit(1, "Ann", "http://p/ann", "");
+    QTest::mouseClick(w.Command1[0], Qt::LeftButton);
+    QTest::keyClicks(w.Text1, "typed, not stored");
+    QTest::mouseClick(w.Command1[1], Qt::LeftButton);
+    EXPECT_EQ(w.Text1->text(), "Ann");
+    EXPECT_EQ(w.Text2->text(), "http://p/ann");
+    QTest::mouseClick(w.Command1[0], Qt::LeftButton);
+    EXPECT_EQ(w.Text1->text(), "");
+    EXPECT_EQ(held.friendSlots[0], FriendSlot{});
+    EXPECT_EQ(held.selectedSlot, 0);
+}
+
+TEST_F(FriendEditorTest, TypingInTheEditBoxesDoesNotRebuild) {
+    Form10& w = *window;
+    QTest::mouseClick(w.Command1[0], Qt::LeftButton);
+    w.Text4->setPlainText("the user's own text");
+    QTest::keyClicks(w.Text1, "Name");
+    QTest::keyClicks(w.Text2, "http://p");
+    QTest::keyClicks(w.Text3, "http://i");
+    QTest::keyClicks(w.Text5, "/tmp/a");
+    QTest::keyClicks(w.Text6, "/tmp/b");
+    EXPECT_EQ(code(w), "the user's own text");
+    EXPECT_EQ(held.friendSlots[0], FriendSlot{});
+}
+
+TEST_F(FriendEditorTest, EveryChangeOfTheViewAllBoxRebuilds) {
+    Form10& w = *window;
+    FriendGrid expected;
+    for (const char* key : {"h", "t"}) {
+        w.Text4->setPlainText("stale");
+        QTest::keyClicks(w.Text7, key);
+        expected.viewAllLink += key;
+        EXPECT_EQ(code(w), generateFriendListCode(expected));
+    }
+    w.Text4->setPlainText("stale");
+    retype(w.Text7, "");
+    EXPECT_EQ(code(w), generateFriendListCode(FriendGrid{}));
+}
+
+TEST_F(FriendEditorTest, EditPanelStaysOpenAcrossGridChangesAndStoresIntoItsSlot) {
+    Form10& w = *window;
+    QTest::mouseClick(w.Command1[16], Qt::LeftButton);
+    QTest::keyClicks(w.Text1, "Hidden");
+    retype(w.Combo1, "1");
+    retype(w.Text7, "http://all");
+    EXPECT_TRUE(editPanelShown(w));
+    EXPECT_EQ(w.Text1->text(), "Hidden");
+    EXPECT_FALSE(w.Command1[16]->isVisibleTo(&w));
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    EXPECT_EQ(held.friendSlots[16].name, "Hidden");
+
+    // Growing the grid again shows the button with its caption.
+    retype(w.Combo1, "2");
+    EXPECT_TRUE(w.Command1[16]->isVisibleTo(&w));
+    EXPECT_EQ(w.Command1[16]->text(), "Hidden");
+}
+
+TEST_F(FriendEditorTest, ReopeningShowsStartValuesAndTheFriendsStillHeld) {
+    edit(6, "Zed", "http://p/zed", "http://i/zed");
+    retype(window->Combo1, "5");
+    retype(window->Text7, "http://all");
+    QTest::mouseClick(window->Command1[20], Qt::LeftButton);
+    window.reset();
+
+    open();
+    Form10& w = *window;
+    EXPECT_EQ(w.Combo1->currentText(), "2");
+    EXPECT_EQ(w.Combo2->currentText(), "4");
+    EXPECT_EQ(w.Text7->text(), "");
+    EXPECT_EQ(w.Command1[6]->text(), "Edit Friend");
+    EXPECT_FALSE(editPanelShown(w));
+    EXPECT_EQ(held.selectedSlot, 20);
+    FriendGrid expected;
+    expected.friendSlots[6] = {"Zed", "http://p/zed", "http://i/zed"};
+    EXPECT_EQ(code(w), generateFriendListCode(expected));
+}
+
+TEST_F(FriendEditorTest, SaveListAsWritesTheListOrSaysError) {
+    Form10& w = *window;
+    edit(0, "Ann", "", "");
+    retype(w.Combo2, "3");
+    retype(w.Text7, "http://all");
+    const std::string file = path("list.txt");
+    retype(w.Text5, QString::fromStdString(file));
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    EXPECT_EQ(takeError(), "");
+    FriendGrid expected;
+    expected.friendSlots[0] = {"Ann", "", ""};
+    expected.friendsPerRow = "3";
+    expected.viewAllLink = "http://all";
+    EXPECT_EQ(readFile(file), friendListFileText(expected));
+
+    // A text the file cannot hold is refused, naming where it is; nothing is written.
+    edit(11, "\"Q\"", "", "");
+    const std::string before = code(w);
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    std::string detail;
+    EXPECT_EQ(takeError(&detail), "Error");
+    EXPECT_NE(detail.find("name of slot 11"), std::string::npos) << detail;
+    EXPECT_EQ(readFile(file), friendListFileText(expected));
+    EXPECT_EQ(code(w), before);
+
+    retype(w.Text5, "");
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    EXPECT_EQ(takeError(), "Error");
+    retype(w.Text5, QString::fromStdString(path("no/folder/list.txt")));
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    EXPECT_EQ(takeError(), "Error");
+
+    // After failures, saving works again.
+    edit(11, "Q", "", "");
+    retype(w.Text5, QString::fromStdString(file));
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    EXPECT_EQ(takeError(), "");
+    expected.friendSlots[11] = {"Q", "", ""};
+    EXPECT_EQ(readFile(file), friendListFileText(expected));
+}
+
+TEST_F(FriendEditorTest, LoadListSetsSlotsGridLinkAndAll25Captions) {
+    FriendGrid saved;
+    for (int i = 0; i < kFriendSlotCount; i += 2)
+        saved.friendSlots[i].name = "F" + std::to_string(i);
+    saved.friendSlots[3] = {"", "http://p/3", ""};
+    saved.rows = "3";
+    saved.friendsPerRow = "5";
+    saved.viewAllLink = "";
+    const std::string file = path("list.txt");
+    ASSERT_EQ(saveFriendList(file, saved), std::nullopt);
+
+    Form10& w = *window;
+    retype(w.Text7, "http://old");
+    QTest::mouseClick(w.Command1[1], Qt::LeftButton);
+    QTest::keyClicks(w.Text1, "typing kept");
+    load(file);
+
+    EXPECT_EQ(takeError(), "");
+    for (int i = 0; i < kFriendSlotCount; ++i) {
+        EXPECT_EQ(w.Command1[i]->text().toStdString(), shownText(saved.friendSlots[i].name)) << i;
+    }
+    EXPECT_EQ(held.friendSlots, saved.friendSlots);
+    EXPECT_EQ(w.Combo1->currentText(), "3");
+    EXPECT_EQ(w.Combo2->currentText(), "5");
+    EXPECT_EQ(w.Text7->text(), "");
+    EXPECT_EQ(shownButtons(w).size(), 15u);
+    EXPECT_EQ(code(w), generateFriendListCode(saved));
+    // The edit panel and the path boxes are left as they were.
+    EXPECT_TRUE(editPanelShown(w));
+    EXPECT_EQ(w.Text1->text(), "typing kept");
+    EXPECT_EQ(held.selectedSlot, 1);
+    EXPECT_EQ(w.Text6->text().toStdString(), file);
+}
+
+TEST_F(FriendEditorTest, LoadingAListWithTheSameGridTextsStillShowsItsFriends) {
+    FriendGrid saved;
+    saved.friendSlots[0] = {"Same", "http://p", "http://i"};
+    const std::string file = path("same.txt");
+    ASSERT_EQ(saveFriendList(file, saved), std::nullopt);
+    load(file);
+    EXPECT_EQ(code(*window), generateFriendListCode(saved));
+    EXPECT_EQ(window->Command1[0]->text(), "Same");
+    EXPECT_EQ(window->Command1[1]->text(), "");
+}
+
+TEST_F(FriendEditorTest, OldListsKeepTheViewAllLink) {
+    const std::string file = path("old.txt");
+    std::string text = "\"1.4\"\r\n\"Old\"\r\n";
+    for (int i = 0; i < 74; ++i) text += "\r\n";
+    writeFile(file, text + "\"1\"\r\n\"1\"\r\n");
+    retype(window->Text7, "http://kept");
+    load(file);
+    EXPECT_EQ(takeError(), "");
+    EXPECT_EQ(window->Text7->text(), "http://kept");
+    FriendGrid expected;
+    expected.friendSlots[0].name = "Old";
+    expected.rows = expected.friendsPerRow = "1";
+    expected.viewAllLink = "http://kept";
+    EXPECT_EQ(code(*window), generateFriendListCode(expected));
+}
+
+TEST_F(FriendEditorTest, AFailedLoadChangesNothingAndTheNextLoadWorks) {
+    Form10& w = *window;
+    edit(0, "Mine", "http://p/mine", "");
+    retype(w.Combo1, "1");
+    retype(w.Text7, "http://mine");
+    const std::string before = code(w);
+    const FriendSlots slotsBefore = held.friendSlots;
+
+    FriendGrid other;
+    other.friendSlots[0].name = "Theirs";
+    other.rows = "5";
+    other.friendsPerRow = "5";
+    const std::string full = friendListFileText(other);
+    const std::string cut = full.substr(0, full.rfind("\"\"\r\n"));  // ends after line 78
+    const std::string cutFile = path("cut.txt"), badVersion = path("v.txt"), good = path("ok.txt");
+    writeFile(cutFile, cut);
+    writeFile(badVersion, "\"1.4.2\"" + full.substr(full.find("\r\n")));
+    writeFile(good, full);
+
+    for (const std::string& file : {cutFile, badVersion, path("missing.txt"), std::string()}) {
+        load(file);
+        std::string detail;
+        EXPECT_EQ(takeError(&detail), "Error") << file;
+        EXPECT_FALSE(detail.empty()) << file;
+        EXPECT_EQ(held.friendSlots, slotsBefore) << file;
+        EXPECT_EQ(w.Combo1->currentText(), "1") << file;
+        EXPECT_EQ(w.Combo2->currentText(), "4") << file;
+        EXPECT_EQ(w.Text7->text(), "http://mine") << file;
+        EXPECT_EQ(w.Command1[0]->text(), "Mine") << file;
+        EXPECT_EQ(code(w), before) << file;
+    }
+
+    load(good);
+    EXPECT_EQ(takeError(), "");
+    EXPECT_EQ(w.Command1[0]->text(), "Theirs");
+    EXPECT_EQ(shownButtons(w).size(), 25u);
+    EXPECT_EQ(code(w), generateFriendListCode(other));
+}
+
+TEST(FriendEditorMenu, FriendsMenuShowsOneEditorThatKeepsItsFriends) {
+    Form1 main;
+    ASSERT_TRUE(main.Friends->isEnabled());
+    main.Friends->trigger();
+    QPointer<Form10> first = main.form10;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->isWindow());
+    QTest::mouseClick(first->Command1[0], Qt::LeftButton);
+    QTest::keyClicks(first->Text1, "Kept");
+    QTest::mouseClick(first->Command2, Qt::LeftButton);
+
+    main.Friends->trigger();
+    EXPECT_EQ(main.form10, first);  // no second instance
+
+    first->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    main.Friends->trigger();
+    ASSERT_TRUE(main.form10);
+    EXPECT_EQ(main.form10->Command1[0]->text(), "Edit Friend");
+    FriendGrid expected;
+    expected.friendSlots[0] = {"Kept", "", ""};
+    EXPECT_EQ(main.form10->Text4->toPlainText().toStdString(), generateFriendListCode(expected));
+}
+
+}  // namespace
+}  // namespace quillbrook

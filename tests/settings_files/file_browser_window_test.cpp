@@ -1,0 +1,397 @@
+#include "settings_files/file_browser_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/code_window.h"
+#include "app/main_window.h"
+#include "sample_settings.h"
+#include "settings_files/settings_file.h"
+
+// Readable failure output for Qt's strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '"' << list.join("\", \"").toStdString() << '"';
+}
+
+namespace quillbrook {
+namespace {
+
+using testing::awkwardSettings;
+const QByteArray kDefaultBytes = QByteArray::fromStdString(testing::kDefaultSettingsBytes);
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList texts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+// Answers every message box with OK and keeps its text.
+class MessageCatcher {
+  public:
+    MessageCatcher() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            texts_ << box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        timer_.start();
+    }
+    const QStringList& texts() const { return texts_; }
+
+  private:
+    QTimer timer_;
+    QStringList texts_;
+};
+
+class FileBrowserWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir(folder).mkpath("sub");
+        writeBytes(path("style.mys"), kDefaultBytes);
+        writeBytes(path("Other.MYS"), kDefaultBytes);
+        writeBytes(path("notes.txt"), "not settings");
+        writeBytes(path("sub/inner.mys"), kDefaultBytes);
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder);
+    }
+    void TearDown() override { QDir::setCurrent(previousFolder); }
+
+    QString path(const QString& name) const { return folder + "/" + name; }
+
+    FileBrowserWindow* open(QAction* item) {
+        item->trigger();
+        return item == form1.Save ? form1.form3 : form1.form4;
+    }
+
+    static void openFolder(FolderList* list, const QString& target) {
+        const QList<QTreeWidgetItem*> found =
+            list->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive);
+        for (QTreeWidgetItem* item : found) {
+            if (item->data(0, Qt::UserRole).toString() != target) continue;
+            list->scrollToItem(item);
+            // As a user does it: the first click, then the press that makes it a double-click.
+            const QPoint centre = list->visualItemRect(item).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+            return;
+        }
+        ADD_FAILURE() << "no entry for " << target.toStdString();
+    }
+
+    static void clickFile(QListWidget* list, const QString& name) {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found[0]).center());
+    }
+
+    // Types the name and presses the action button.
+    static void act(FileBrowserWindow* window, const QString& name) {
+        window->Text1->clear();
+        QTest::keyClicks(window->Text1, name);
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+    }
+
+    bool closed(QAction* item, int waitMs = 2000) {
+        QPointer<FileBrowserWindow>& slot = item == form1.Save ? form1.form3 : form1.form4;
+        return QTest::qWaitFor([&] { return slot.isNull(); }, waitMs);
+    }
+
+    QStringList folderEntries() const {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    QTemporaryDir dir;
+    QString folder = QDir(dir.path()).canonicalPath();
+    QString previousFolder;
+    Form1 form1;
+};
+
+TEST_F(FileBrowserWindowTest, BothWindowsOpenAtTheCurrentFolderWithTheirLayout) {
+    struct Case {
+        QAction* item;
+        const char* name;
+        const char* caption;
+    };
+    for (const Case& c : {Case{form1.Save, "Form3", "Save"}, Case{form1.Load, "Form4", "Load"}}) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_TRUE(c.item->isEnabled());
+        FileBrowserWindow* window = open(c.item);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), c.name);
+        EXPECT_EQ(window->windowTitle(), c.caption);
+        EXPECT_EQ(window->Command1->text(), c.caption);
+        EXPECT_EQ(window->Command2->text(), "Cancel");
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_FALSE(window->isModal());
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(window->size(), QSize(312, 226));
+        EXPECT_EQ(window->File1->geometry(), QRect(168, 8, 137, 136));
+
+        EXPECT_EQ(window->Dir1->path(), folder);
+        EXPECT_EQ(window->Dir1->currentItem()->data(0, Qt::UserRole).toString(), folder);
+        EXPECT_EQ(texts(window->File1), QStringList({"Other.MYS", "style.mys"}));
+        EXPECT_EQ(window->Drive1->itemText(0), "/");
+        EXPECT_EQ(window->Text1->text(), "");
+        EXPECT_FALSE(window->Label1->isVisibleTo(window));
+        EXPECT_EQ(window->Label1->text(), "Label1");  // before the first tick
+        EXPECT_TRUE(window->Timer1->isActive());
+        EXPECT_EQ(window->Timer1->interval(), 100);
+
+        // A second menu command shows the same window.
+        EXPECT_EQ(open(c.item), window);
+    }
+    EXPECT_NE(form1.form3.data(), static_cast<QWidget*>(form1.form4.data()));
+}
+
+TEST_F(FileBrowserWindowTest, OpeningAFolderListsItsSettingsFiles) {
+    FileBrowserWindow* window = open(form1.Load);
+    openFolder(window->Dir1, path("sub"));
+    EXPECT_EQ(window->Dir1->path(), path("sub"));
+    EXPECT_EQ(texts(window->File1), QStringList({"inner.mys"}));
+
+    // The folder above is in the chain and opens the same way.
+    openFolder(window->Dir1, folder);
+    EXPECT_EQ(window->Dir1->path(), folder);
+    EXPECT_EQ(texts(window->File1), QStringList({"Other.MYS", "style.mys"}));
+}
+
+TEST_F(FileBrowserWindowTest, PickingADriveMovesTheFolderList) {
+    FileBrowserWindow* window = open(form1.Save);
+    openFolder(window->Dir1, path("sub"));
+    QComboBox* drives = window->Drive1;
+    drives->showPopup();
+    QAbstractItemView* view = drives->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(drives->model()->index(0, 0)).center());
+    EXPECT_EQ(window->Dir1->path(), "/");
+    EXPECT_EQ(texts(window->File1), QDir("/").entryList({"*.mys"}, QDir::Files));
+}
+
+TEST_F(FileBrowserWindowTest, AFolderThatCannotBeReadIsReportedAndTheWindowStaysUsable) {
+    QDir(folder).mkpath("gone");
+    FileBrowserWindow* window = open(form1.Load);
+    QDir(folder).rmdir("gone");
+    MessageCatcher messages;
+    openFolder(window->Dir1, path("gone"));
+    EXPECT_EQ(messages.texts(), QStringList({"Could not open the folder \"" + path("gone") +
+                                             "\": No such file or directory"}));
+    EXPECT_EQ(window->Dir1->path(), folder);
+    EXPECT_EQ(texts(window->File1), QStringList({"Other.MYS", "style.mys"}));
+    openFolder(window->Dir1, path("sub"));
+    EXPECT_EQ(window->Dir1->path(), path("sub"));
+}
+
+TEST_F(FileBrowserWindowTest, ClickingAFileFillsTheNameBox) {
+    FileBrowserWindow* window = open(form1.Save);
+    clickFile(window->File1, "style.mys");
+    EXPECT_EQ(window->Text1->text(), "style.mys");
+    QTest::keyClicks(window->Text1, "x");
+    clickFile(window->File1, "style.mys");  // the same file again takes its name back
+    EXPECT_EQ(window->Text1->text(), "style.mys");
+    clickFile(window->File1, "Other.MYS");
+    EXPECT_EQ(window->Text1->text(), "Other.MYS");
+}
+
+TEST_F(FileBrowserWindowTest, TheTimerJoinsFolderAndNameWithOneSeparator) {
+    FileBrowserWindow* window = open(form1.Save);
+    QTest::keyClicks(window->Text1, "style");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Label1->text() == path("style"); }, 1000))
+        << window->Label1->text().toStdString();
+
+    window->Dir1->setPath("/");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Label1->text() == "/style"; }, 1000))
+        << window->Label1->text().toStdString();
+
+    window->Text1->clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Label1->text() == "/"; }, 1000));
+}
+
+TEST_F(FileBrowserWindowTest, SaveWritesTheFileAndClosesTheWindow) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"mine", "mine.mys"},
+        {"style.mys", "style.mys"},  // an existing file is replaced, no second extension
+        {"Upper.MyS", "Upper.MyS"},
+        {"sub/inner", "sub/inner.mys"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        writeBytes(path(c.written), "earlier");
+        form1.setSettings(awkwardSettings());
+        act(open(form1.Save), c.typed);
+        EXPECT_TRUE(closed(form1.Save));
+        std::string error;
+        const auto loaded = loadSettingsFile(path(c.written).toStdString(), error);
+        ASSERT_TRUE(loaded) << error;
+        EXPECT_EQ(*loaded, awkwardSettings());
+        EXPECT_FALSE(QFile::exists(path(c.written) + ".mys"));
+    }
+    EXPECT_EQ(folderEntries(),
+              QStringList({"Other.MYS", "Upper.MyS", "mine.mys", "notes.txt", "style.mys", "sub"}));
+}
+
+TEST_F(FileBrowserWindowTest, SaveThenLoadRestoresEverySetting) {
+    form1.setSettings(awkwardSettings());
+    act(open(form1.Save), "round");
+    ASSERT_TRUE(closed(form1.Save));
+
+    form1.New->trigger();
+    ASSERT_EQ(form1.settings(), PageStyleSettings::emptied());
+    FileBrowserWindow* window = open(form1.Load);
+    clickFile(window->File1, "round.mys");
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_TRUE(closed(form1.Load));
+    EXPECT_EQ(form1.settings(), awkwardSettings());
+    EXPECT_EQ(form1.Check[1]->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(form1.Check[0]->checkState(), Qt::Checked);
+}
+
+TEST_F(FileBrowserWindowTest, LoadUsesTheNameAsTyped) {
+    QByteArray bytes = kDefaultBytes;
+    bytes.replace(0, 2, "\"000000\"");
+    writeBytes(path("style"), bytes);  // beside style.mys, which holds the defaults
+    form1.New->trigger();
+    act(open(form1.Load), "style");
+    EXPECT_TRUE(closed(form1.Load));
+    PageStyleSettings expected;
+    expected.BGC = "000000";
+    EXPECT_EQ(form1.settings(), expected);
+}
+
+TEST_F(FileBrowserWindowTest, FailedSaveReportsKeepsTheWindowAndWritesNothing) {
+    QDir(folder).mkpath("taken.mys");
+    struct Case {
+        const char* what;
+        QString typed;
+        QString combo5;
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty name", "", "Arial", "Type a file name, or pick a file from the list."},
+        {
+            "double quote",
+            "style",
+            "Say \"hi\"",
+            "Could not save \"" + path("style.mys") +
+                "\": Text Font (Combo5) cannot be saved: it holds a double quote",
+        },
+        {
+            "outside the code page",
+            "fresh",
+            "\u2603",
+            "Could not save \"" + path("fresh.mys") +
+                "\": Text Font (Combo5) cannot be saved: it holds the character \"\u2603\", which "
+                "the file cannot store",
+        },
+        {"a folder", "taken", "Arial",
+         "Could not save \"" + path("taken.mys") + "\": Filename refers to a directory"},
+        {"missing folder", "nowhere/style", "Arial",
+         "Could not save \"" + path("nowhere/style.mys") + "\": No such file or directory"},
+        {"name too long", QString(300, 'n'), "Arial",
+         "Could not save \"" + path(QString(300, 'n') + ".mys") + "\": File name too long"},
+    };
+    const QStringList entries = folderEntries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form1.Combo5->setEditText(c.combo5);
+        const PageStyleSettings before = form1.settings();
+        FileBrowserWindow* window = open(form1.Save);
+        MessageCatcher messages;
+        act(window, c.typed);
+        EXPECT_EQ(messages.texts(), QStringList({c.message}));
+        EXPECT_FALSE(closed(form1.Save, 200));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(form1.settings(), before);
+        EXPECT_EQ(folderEntries(), entries);
+        EXPECT_EQ(readBytes(path("style.mys")), kDefaultBytes);
+    }
+}
+
+TEST_F(FileBrowserWindowTest, FailedLoadReportsKeepsTheWindowAndChangesNothing) {
+    writeBytes(path("short.mys"), kDefaultBytes.left(kDefaultBytes.size() - 3));
+    writeBytes(path("badcheck.mys"), kDefaultBytes.left(kDefaultBytes.size() - 3) + "7\r\n");
+    struct Case {
+        QString typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {"", "Type a file name, or pick a file from the list."},
+        {"style", "Could not load \"" + path("style") + "\": No such file or directory"},
+        {"sub", "Could not load \"" + path("sub") + "\": Is a directory"},
+        {"short.mys", "Could not load \"" + path("short.mys") +
+                          "\": it holds 24 of the 25 settings a settings file has"},
+        {"badcheck.mys", "Could not load \"" + path("badcheck.mys") +
+                             "\": item 25 (Check12) is \"7\", not 0, 1 or 2"},
+    };
+    form1.setSettings(awkwardSettings());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        FileBrowserWindow* window = open(form1.Load);
+        MessageCatcher messages;
+        act(window, c.typed);
+        EXPECT_EQ(messages.texts(), QStringList({c.message}));
+        EXPECT_FALSE(closed(form1.Load, 200));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(form1.settings(), awkwardSettings());
+    }
+}
+
+TEST_F(FileBrowserWindowTest, CancelClosesAndTouchesNothing) {
+    const QStringList entries = folderEntries();
+    form1.setSettings(awkwardSettings());
+    for (QAction* item : {form1.Save, form1.Load}) {
+        FileBrowserWindow* window = open(item);
+        QTest::keyClicks(window->Text1, "style.mys");
+        QTest::mouseClick(window->Command2, Qt::LeftButton);
+        EXPECT_TRUE(closed(item));
+    }
+    EXPECT_EQ(folderEntries(), entries);
+    EXPECT_EQ(readBytes(path("style.mys")), kDefaultBytes);
+    EXPECT_EQ(form1.settings(), awkwardSettings());
+
+    // The next showing starts afresh.
+    EXPECT_EQ(open(form1.Save)->Text1->text(), "");
+}
+
+TEST_F(FileBrowserWindowTest, LoadDoesNotRebuildAnOpenCodeWindow) {
+    form1.Gcode->trigger();
+    ASSERT_FALSE(form1.form2.isNull());
+    const QString code = form1.form2->Text1->toPlainText();
+    QByteArray bytes = kDefaultBytes;
+    bytes.replace(0, 2, "\"000000\"");
+    writeBytes(path("black.mys"), bytes);
+    act(open(form1.Load), "black.mys");
+    ASSERT_TRUE(closed(form1.Load));
+    EXPECT_EQ(form1.BGC->text(), "000000");
+    EXPECT_EQ(form1.form2->Text1->toPlainText(), code);
+}
+
+}  // namespace
+}  // namespace quillbrook
