@@ -1,5 +1,7 @@
 #include "app/controls.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
@@ -77,6 +79,10 @@ QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int 
     label->setBuddy(field);
     field->setAccessibleName(text);
     return label;
+}
+
+void widenToFit(QLabel* label) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
 QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,

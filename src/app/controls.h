@@ -50,6 +50,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
 // too long for its width wraps onto a second line rather than being cut off.
 // Named "label:" and the caption, as the main window's captions are.
 QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width);
+// Widens a one-line label whose caption the window's face draws wider than the drawn width.
+void widenToFit(QLabel* label);
 QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,
                        int height);
 // An editable drop-down combo with its list; the text starts as given (which need not be in

@@ -50,6 +50,7 @@ Form12::Form12(QWidget* parent) : QWidget(parent) {
     Text2 = addCodeBox(this, "Text2", blogStep2Code(), 3120, 960, 2775, 1935);
     Label5 = ui::addLabel(this, "Label5", "and pase it at the very top of the About Me section",
                           3120, 3000, 2655, 495);
+    for (QLabel* label : {Label1, Label2, Label4}) ui::widenToFit(label);
     for (QLabel* label : {Label3, Label5}) label->setWordWrap(true);
     Text1->setFocus();
 }

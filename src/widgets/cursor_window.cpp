@@ -63,7 +63,7 @@ Form6::Form6(QWidget* parent) : QWidget(parent) {
     Text2 = ui::addTextBox(this, "Text2", 120, 1560, 6015, 1095);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2 = ui::addLabel(this, "Label2", "* Code does not work in Netscape", 120, 2760, 2655, 255);
-    Label2->resize(std::max(Label2->width(), Label2->sizeHint().width()), Label2->height());
+    ui::widenToFit(Label2);
 
     // A wider face needs more lines: let the instruction take them, short of the output box.
     const int needed = Label1->heightForWidth(Label1->width());

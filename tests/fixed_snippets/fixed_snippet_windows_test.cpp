@@ -59,6 +59,12 @@ TEST_P(FixedWindows, ShowTheirTextsAndHandOutTheCodeWithCrLf) {
         auto* widget = form->findChild<QLabel*>(label.name);
         ASSERT_NE(widget, nullptr) << label.name;
         EXPECT_EQ(widget->text(), label.text) << label.name;
+        // Shown whole in the window's face: not cut off at the right or the bottom.
+        if (widget->wordWrap()) {
+            EXPECT_LE(widget->heightForWidth(widget->width()), widget->height()) << label.name;
+        } else {
+            EXPECT_LE(widget->sizeHint().width(), widget->width()) << label.name;
+        }
     }
     for (const auto& [name, code] : c.boxes) {
         auto* box = form->findChild<QPlainTextEdit*>(name);
