@@ -41,6 +41,7 @@ TEST(CursorWindow, OpensEmptyWithItsInstructionInTwelvePoint) {
     EXPECT_EQ(form.Label1->text().toStdString(), cursorInstruction());
     EXPECT_EQ(form.Label1->font().pointSize(), 12);
     EXPECT_EQ(form.Label2->text(), "* Code does not work in Netscape");
+    EXPECT_LE(form.Label2->sizeHint().width(), form.Label2->width()) << "caption cut off";
     EXPECT_TRUE(form.Text1->text().isEmpty());
     EXPECT_TRUE(form.Text2->toPlainText().isEmpty());
     EXPECT_FALSE(form.Text2->isReadOnly());
