@@ -1,14 +1,14 @@
 #include "cli/cli.h"
 
 #include <algorithm>
-#include <array>
+
+#include "widgets/border_code.h"
 
 namespace quillbrook::cli {
 namespace {
 
 constexpr const char* kProgram = "quillbrook-code";
 constexpr const char* kVersion = "1.4.2.1";
-constexpr std::array<const char*, 5> kColours = {"White", "Black", "Blue", "Green", "Red"};
 
 const FieldSpec* findField(const Generator& g, const std::string& name) {
     for (const FieldSpec& f : g.fields) {
@@ -34,7 +34,8 @@ std::optional<std::string> badValue(const FieldSpec& field, const std::string& v
             if (!oneOf({"0", "1", "2", "3", "4"})) return field.name + " must be 0 to 4";
             break;
         case FieldKind::Colour:
-            if (std::find(kColours.begin(), kColours.end(), value) == kColours.end())
+            if (std::find(kBorderColours.begin(), kBorderColours.end(), value) ==
+                kBorderColours.end())
                 return field.name + " must be White, Black, Blue, Green or Red";
             break;
         case FieldKind::Text:
@@ -81,7 +82,8 @@ const std::string& FieldValues::text(const std::string& name) const {
 
 int FieldValues::number(const std::string& name) const {
     const std::string& value = text(name);
-    if (std::find(kColours.begin(), kColours.end(), value) != kColours.end()) return 0;
+    if (std::find(kBorderColours.begin(), kBorderColours.end(), value) != kBorderColours.end())
+        return 0;
     return value.empty() ? 0 : std::stoi(value);
 }
 

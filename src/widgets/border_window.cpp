@@ -9,10 +9,9 @@ Form15::Form15(QWidget* parent) : QWidget(parent) {
     setObjectName("Form15");
     ui::setUpWindow(this, "Border", 4680, 3195, ui::Placement::SystemDefault, ui::Maximise::Yes);
 
-    static const char* const kColours[] = {"White", "Black", "Blue", "Green", "Red"};
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         const QString name = QStringLiteral("Option1(%1)").arg(i);
-        Option1[i] = ui::addOption(this, name.toLatin1().constData(), kColours[i],
+        Option1[i] = ui::addOption(this, name.toLatin1().constData(), kBorderColours[i],
                                    120 + static_cast<int>(i) * 900, 120, 900, 255);
     }
 
