@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "widgets/border_code.h"
+#include "app/colour_options.h"
+
 
 namespace quillbrook::cli {
 namespace {
@@ -34,8 +35,8 @@ std::optional<std::string> badValue(const FieldSpec& field, const std::string& v
             if (!oneOf({"0", "1", "2", "3", "4"})) return field.name + " must be 0 to 4";
             break;
         case FieldKind::Colour:
-            if (std::find(kBorderColours.begin(), kBorderColours.end(), value) ==
-                kBorderColours.end())
+            if (std::find(kColourOptions.begin(), kColourOptions.end(), value) ==
+                kColourOptions.end())
                 return field.name + " must be White, Black, Blue, Green or Red";
             break;
         case FieldKind::Text:
@@ -82,7 +83,7 @@ const std::string& FieldValues::text(const std::string& name) const {
 
 int FieldValues::number(const std::string& name) const {
     const std::string& value = text(name);
-    if (std::find(kBorderColours.begin(), kBorderColours.end(), value) != kBorderColours.end())
+    if (std::find(kColourOptions.begin(), kColourOptions.end(), value) != kColourOptions.end())
         return 0;
     return value.empty() ? 0 : std::stoi(value);
 }

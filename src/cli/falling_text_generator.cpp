@@ -1,4 +1,5 @@
 #include "cli/generators.h"
+#include "app/colour_options.h"
 #include "falling_text/falling_text_code.h"
 
 namespace quillbrook::cli {
@@ -16,7 +17,7 @@ Generator fallingTextGenerator() {
     g.build = [](const FieldValues& values) {
         const auto mode =
             values.number("Check1") == 1 ? FallingTextMode::Big : FallingTextMode::Normal;
-        const char* colour = kFallingTextColours.at(values.number("colorIndex"));
+        const char* colour = kColourOptions.at(values.number("colorIndex"));
         FallingTextCode built =
             buildFallingTextCode(values.text("Text1"), mode, values.text("Text3"), colour);
         if (!built.built) return Outcome::failure("size is not a number");

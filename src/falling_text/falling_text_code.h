@@ -7,10 +7,6 @@
 
 namespace quillbrook {
 
-// The colour options of the falling text window, in option order (colorIndex 0 to 4).
-inline constexpr std::array<const char*, 5> kFallingTextColours = {"White", "Black", "Blue",
-                                                                   "Green", "Red"};
-
 // Larger sizes count as this: each unit adds 11 characters to all 24 columns, so an
 // unbounded size would let one keystroke build megabytes of code.
 inline constexpr long kMaxFallingTextSize = 100;

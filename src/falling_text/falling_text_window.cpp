@@ -4,6 +4,7 @@
 #include <QTextCursor>
 
 #include "app/code_box.h"
+#include "app/colour_options.h"
 #include "falling_text/falling_text_code.h"
 
 namespace quillbrook {
@@ -96,7 +97,7 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     for (int i = 0; i < 5; ++i) {
         static const int kLefts[] = {120, 960, 1800, 2520, 3360};
         const QString name = QStringLiteral("Option1(%1)").arg(i);
-        Option1[i] = ui::addOption(this, name.toLatin1().constData(), kFallingTextColours[i],
+        Option1[i] = ui::addOption(this, name.toLatin1().constData(), kColourOptions[i],
                                    kLefts[i], 1320, 1215, 495);
     }
     // The option shown is the colour that will be written.
@@ -152,7 +153,7 @@ void Form11::generate() {
                                                       : FallingTextMode::Normal;
     const FallingTextCode built =
         buildFallingTextCode(Text1->toPlainText().toStdString(), mode, Text3->text().toStdString(),
-                             kFallingTextColours.at(colorIndex));
+                             kColourOptions.at(colorIndex));
     if (built.bigText) Label5->setText(QString::fromStdString(*built.bigText));
     sizeNote->setVisible(built.sizeCapped);
     // A size that is not a number yet (being retyped) leaves the last code in place.

@@ -1,5 +1,6 @@
 #include "widgets/border_window.h"
 
+#include "app/colour_options.h"
 #include "app/controls.h"
 #include "widgets/border_code.h"
 
@@ -11,7 +12,7 @@ Form15::Form15(QWidget* parent) : QWidget(parent) {
 
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         const QString name = QStringLiteral("Option1(%1)").arg(i);
-        Option1[i] = ui::addOption(this, name.toLatin1().constData(), kBorderColours[i],
+        Option1[i] = ui::addOption(this, name.toLatin1().constData(), kColourOptions[i],
                                    120 + static_cast<int>(i) * 900, 120, 900, 255);
     }
 

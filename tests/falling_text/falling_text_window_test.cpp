@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/colour_options.h"
 #include "app/main_window.h"
 #include "falling_text/falling_text_code.h"
 
@@ -63,7 +64,7 @@ TEST_F(FallingTextWindow, OpensEmptyWithWhiteShownAndNothingBuilt) {
     EXPECT_FALSE(w.Label5->isVisible());
     EXPECT_FALSE(w.sizeNote->isVisible());
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(w.Option1[i]->text(), kFallingTextColours[i]);
+        EXPECT_EQ(w.Option1[i]->text(), kColourOptions[i]);
         EXPECT_EQ(w.Option1[i]->isChecked(), i == 0) << i;
     }
     ASSERT_EQ(w.List1->count(), 43);
