@@ -1,5 +1,6 @@
 #include "app/code_window.h"
 
+#include "app/code_box.h"
 #include "app/controls.h"
 
 namespace quillbrook {
@@ -17,7 +18,7 @@ Form2::Form2(SettingsSource settings, QWidget* parent)
 }
 
 void Form2::generatecode() {
-    ui::setCodeText(Text1, generatePageStyleCode(settings_()));
+    ui::replaceCode(Text1, QString::fromStdString(generatePageStyleCode(settings_())));
 }
 
 }  // namespace quillbrook

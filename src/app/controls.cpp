@@ -1,5 +1,9 @@
 #include "app/controls.h"
 
+#include "app/code_box.h"
+
+#include <algorithm>
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
@@ -79,6 +83,10 @@ QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int 
     return label;
 }
 
+void widenToFit(QLabel* label) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
 QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,
                        int height) {
     auto* edit = new QLineEdit(parent);
@@ -106,6 +114,12 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
                            int height) {
     auto* box = new QPlainTextEdit(parent);
+    setUpTextBox(box, name, left, top, width, height);
+    return box;
+}
+
+void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int width,
+                  int height) {
     box->setObjectName(name);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -117,15 +131,8 @@ QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top,
     QFont font;
     font.setStyleStrategy(QFont::PreferNoShaping);
     box->setFont(font);
+    speedUpLongLines(box);
     place(box, left, top, width, height);
-    return box;
-}
-
-void setCodeText(QPlainTextEdit* box, const std::string& code) {
-    // Emptying the box first spares Qt a second layout of the old text's long line, which
-    // otherwise costs as much as laying out the new one.
-    box->clear();
-    box->setPlainText(QString::fromStdString(code));
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,

@@ -51,6 +51,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
 // too long for its width wraps onto a second line rather than being cut off.
 // Named "label:" and the caption, as the main window's captions are.
 QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width);
+// Widens a one-line label whose caption the window's face draws wider than the drawn width.
+void widenToFit(QLabel* label);
 QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,
                        int height);
 // An editable drop-down combo with its list; the text starts as given (which need not be in
@@ -60,9 +62,9 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
 // A multi-line text box with a vertical scroll bar, word-wrapped like the original boxes.
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
                            int height);
-// Replaces the whole text of a code box with a builder's output (UTF-8), leaving the cursor at
-// the start, as every window shows its code.
-void setCodeText(QPlainTextEdit* box, const std::string& code);
+// The same set-up for a box of a class of one's own.
+void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int width,
+                  int height);
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,
                        int top, int width, int height);
 CheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, int left,

@@ -7,9 +7,13 @@
 #include <QMenuBar>
 
 #include "app/code_window.h"
+#include "falling_text/falling_text_window.h"
+#include "fixed_snippets/fixed_snippet_windows.h"
 #include "friends/friend_editor_window.h"
 #include "settings_files/file_browser_window.h"
 #include "style/color_swatch_palette.h"
+#include "widgets/border_window.h"
+#include "widgets/cursor_window.h"
 #include "widgets/music_window.h"
 #include "widgets/picture_window.h"
 #include "widgets/scroll_bars_window.h"
@@ -196,6 +200,15 @@ void Form1::connectWindows() {
     bindWindow(Picture, form7, [this] { return new Form7(this); });
     bindWindow(Tables, form8, [this] { return new Form8(this); });
     bindWindow(Scroll, form9, [this] { return new Form9(this); });
+    bindWindow(Ftext, form11, [this] { return new Form11(form11ColorIndex, this); });
+    bindWindow(Mouse, form6, [this] { return new Form6(this); });
+    bindWindow(Border, form15, [this] { return new Form15(this); });
+    bindWindow(Blog, form12, [this] { return new Form12(this); });
+    bindWindow(Contact, form13, [this] { return new Form13(this); });
+    bindWindow(URL, form14, [this] { return new Form14(this); });
+    URL->setEnabled(false);  // "URL Table" is never offered
+    CBox->setEnabled(true);
+    connect(CBox, &QAction::triggered, this, [this] { showContactBoxMessage(this); });
 }
 
 PageStyleSettings Form1::settings() const {

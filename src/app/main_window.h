@@ -21,6 +21,12 @@ class Form5;
 class Form7;
 class Form8;
 class Form9;
+class Form11;
+class Form6;
+class Form12;
+class Form13;
+class Form14;
+class Form15;
 class ColorSwatchPalette;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
@@ -57,6 +63,13 @@ public:
     QPointer<Form7> form7;
     QPointer<Form8> form8;
     QPointer<Form9> form9;
+    QPointer<Form11> form11;
+    int form11ColorIndex = 0;  // the falling text colour: kept for the whole run
+    QPointer<Form6> form6;
+    QPointer<Form12> form12;
+    QPointer<Form13> form13;
+    QPointer<Form14> form14;
+    QPointer<Form15> form15;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

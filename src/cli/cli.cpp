@@ -1,14 +1,15 @@
 #include "cli/cli.h"
 
 #include <algorithm>
-#include <array>
+
+#include "app/colour_options.h"
+
 
 namespace quillbrook::cli {
 namespace {
 
 constexpr const char* kProgram = "quillbrook-code";
 constexpr const char* kVersion = "1.4.2.1";
-constexpr std::array<const char*, 5> kColours = {"White", "Black", "Blue", "Green", "Red"};
 
 const FieldSpec* findField(const Generator& g, const std::string& name) {
     for (const FieldSpec& f : g.fields) {
@@ -34,7 +35,8 @@ std::optional<std::string> badValue(const FieldSpec& field, const std::string& v
             if (!oneOf({"0", "1", "2", "3", "4"})) return field.name + " must be 0 to 4";
             break;
         case FieldKind::Colour:
-            if (std::find(kColours.begin(), kColours.end(), value) == kColours.end())
+            if (std::find(kColourOptions.begin(), kColourOptions.end(), value) ==
+                kColourOptions.end())
                 return field.name + " must be White, Black, Blue, Green or Red";
             break;
         case FieldKind::Text:
@@ -103,7 +105,8 @@ const std::string& FieldValues::text(const std::string& name) const {
 
 int FieldValues::number(const std::string& name) const {
     const std::string& value = text(name);
-    if (std::find(kColours.begin(), kColours.end(), value) != kColours.end()) return 0;
+    if (std::find(kColourOptions.begin(), kColourOptions.end(), value) != kColourOptions.end())
+        return 0;
     return value.empty() ? 0 : std::stoi(value);
 }
 

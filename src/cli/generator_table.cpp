@@ -10,6 +10,13 @@ const std::vector<Generator>& generators() {
         pictureGenerator(),
         tablesGenerator(),
         scrollBarsGenerator(),
+        fallingTextGenerator(),
+        cursorGenerator(),
+        borderGenerator(),
+        blogStep1Generator(),
+        blogStep2Generator(),
+        contactBoxGenerator(),
+        urlTableGenerator(),
     };
     return table;
 }

@@ -11,5 +11,12 @@ Generator musicGenerator();
 Generator pictureGenerator();
 Generator tablesGenerator();
 Generator scrollBarsGenerator();
+Generator fallingTextGenerator();
+Generator cursorGenerator();
+Generator borderGenerator();
+Generator blogStep1Generator();
+Generator blogStep2Generator();
+Generator contactBoxGenerator();
+Generator urlTableGenerator();
 
 }  // namespace quillbrook::cli

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
+#include "app/code_box.h"
 #include "app/controls.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
@@ -110,7 +111,7 @@ void Form10::setupfriends() {
 }
 
 void Form10::generate() {
-    ui::setCodeText(Text4, generateFriendListCode(grid()));
+    ui::replaceCode(Text4, QString::fromStdString(generateFriendListCode(grid())));
 }
 
 void Form10::showEditPanel(bool shown) {

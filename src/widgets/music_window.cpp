@@ -1,5 +1,6 @@
 #include "widgets/music_window.h"
 
+#include "app/code_box.h"
 #include "widgets/snippet_code.h"
 
 namespace quillbrook {
@@ -28,7 +29,7 @@ void Form5::generate() {
     f.Check1 = Check1->value() == 1;
     f.Check2 = Check2->value() == 1;
     f.Check3 = Check3->value() == 1;
-    ui::setCodeText(Text2, generateMusicCode(f));
+    ui::replaceCode(Text2, QString::fromStdString(generateMusicCode(f)));
 }
 
 }  // namespace quillbrook

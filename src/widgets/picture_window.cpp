@@ -1,5 +1,6 @@
 #include "widgets/picture_window.h"
 
+#include "app/code_box.h"
 #include "app/controls.h"
 #include "widgets/snippet_code.h"
 
@@ -38,7 +39,7 @@ void Form7::generate() {
     f.Text2 = Text2->text().toStdString();
     f.Text3 = Text3->text().toStdString();
     f.Text4 = Text4->text().toStdString();
-    ui::setCodeText(Text5, generatePictureCode(f));
+    ui::replaceCode(Text5, QString::fromStdString(generatePictureCode(f)));
 }
 
 }  // namespace quillbrook

@@ -1,5 +1,6 @@
 #include "widgets/scroll_bars_window.h"
 
+#include "app/code_box.h"
 #include "app/controls.h"
 #include "style/color_swatch_palette.h"
 #include "widgets/scroll_bar_code.h"
@@ -38,7 +39,7 @@ void Form9::generate() {
     f.Text2 = Text2->text().toStdString();
     f.Text3 = Text3->text().toStdString();
     f.Text4 = Text4->text().toStdString();
-    ui::setCodeText(Text5, generateScrollBarCode(f));
+    ui::replaceCode(Text5, QString::fromStdString(generateScrollBarCode(f)));
 }
 
 }  // namespace quillbrook

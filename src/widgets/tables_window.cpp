@@ -1,5 +1,6 @@
 #include "widgets/tables_window.h"
 
+#include "app/code_box.h"
 #include "app/controls.h"
 #include "style/color_swatch_palette.h"
 #include "widgets/table_code.h"
@@ -83,7 +84,7 @@ void Form8::generate() {
     f.Text2 = Text2->text().toStdString();
     f.Combo1 = Combo1->currentText().toStdString();
     f.Text5 = Text5->text().toStdString();
-    ui::setCodeText(Text4, generateTableCode(f));
+    ui::replaceCode(Text4, QString::fromStdString(generateTableCode(f)));
 }
 
 }  // namespace quillbrook

@@ -67,7 +67,9 @@ TEST_F(FriendsCli, FieldsSetTheGridTheFriendsAndTheLink) {
     const auto at = positionsOf(r.out, {"A", "B", "C", "D", "E", "F"});
     for (std::size_t i = 0; i < at.size(); ++i) {
         ASSERT_NE(at[i], std::string::npos) << i;
-        if (i > 0) EXPECT_LT(at[i - 1], at[i]) << i;
+        if (i > 0) {
+            EXPECT_LT(at[i - 1], at[i]) << i;
+        }
     }
     EXPECT_EQ(r.out.find("Outside"), std::string::npos);
     EXPECT_NE(r.out.find("<a href=\"http://all\" class=\"redlink\">View All of My Friends</a>" +

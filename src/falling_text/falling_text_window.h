@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QWidget>
+#include <array>
+
+#include "app/controls.h"
+
+namespace quillbrook {
+
+// Form11, "Falling Text Editor": the text to fall, its size and colour, a list of special
+// characters to add, and the code, rebuilt on every change.
+class Form11 : public QWidget {
+    Q_OBJECT
+public:
+    // colorIndex belongs to the caller so that the colour chosen last survives closing the
+    // window; it picks the option shown selected and the colour written.
+    explicit Form11(int& colorIndex, QWidget* parent = nullptr);
+
+    void generate();
+
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    QLabel* Label5;  // hidden: the text wrapped in <big> by the last big-letter run
+    QPlainTextEdit* Text1;  // the text to fall
+    QPlainTextEdit* Text2;  // the code
+    ui::CheckBox* Check1;   // "Big"
+    QLineEdit* Text3;       // how many <big> wrappers
+    std::array<QRadioButton*, 5> Option1{};
+    QListWidget* List1;  // entity names
+    QListWidget* List2;  // what each name stands for, row for row
+    QLabel* sizeNote;    // shown while a size above the limit counts as the limit
+    int& colorIndex;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void chooseColour(int index);
+    void appendSelectedEntity();
+};
+
+}  // namespace quillbrook

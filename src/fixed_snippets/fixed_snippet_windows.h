@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace quillbrook {
+
+// Form12, "Get Rid of Blog": the two codes that together hide the blog section.
+class Form12 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form12(QWidget* parent = nullptr);
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+    QPlainTextEdit* Text1;  // step 1 code
+    QPlainTextEdit* Text2;  // step 2 code
+};
+
+// Form13, "Hide Contact Box".
+class Form13 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form13(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QPlainTextEdit* Text1;
+};
+
+// Form14, "Hide MySpace URL Table".
+class Form14 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form14(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QPlainTextEdit* Text1;
+};
+
+// The modal "Contact Box" message that points to the site's contact tables page.
+void showContactBoxMessage(QWidget* parent);
+
+}  // namespace quillbrook

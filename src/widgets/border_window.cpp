@@ -1,0 +1,59 @@
+#include "widgets/border_window.h"
+
+#include "app/code_box.h"
+#include "app/colour_options.h"
+#include "app/controls.h"
+#include "widgets/border_code.h"
+
+namespace quillbrook {
+
+Form15::Form15(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form15");
+    ui::setUpWindow(this, "Border", 4680, 3195, ui::Placement::SystemDefault, ui::Maximise::Yes);
+
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        const QString name = QStringLiteral("Option1(%1)").arg(i);
+        Option1[i] = ui::addOption(this, name.toLatin1().constData(), kColourOptions[i],
+                                   120 + static_cast<int>(i) * 900, 120, 900, 255);
+    }
+
+    Text1 = ui::addLineEdit(this, "Text1", 1020, 510, 495, 285);
+    ui::addFieldLabel(this, "Thickness", Text1, 120, 855);
+    ui::addLabel(this, "label:px", "px", 1575, 540, 375, 255);
+
+    Text2 = ui::addTextBox(this, "Text2", 120, 960, 4440, 1695);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Label4 = ui::addLabel(this, "Label4", "Thanks for the code Corvel", 120, 2760, 4440, 255);
+
+    Label3 = ui::addLabel(this, "Label3", "Label3", 3240, 540, 1215, 255);
+    Label3->hide();
+
+    QWidget* previous = Option1[0];
+    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)}) {
+        setTabOrder(previous, w);
+        previous = w;
+    }
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) Option1Click(i);
+        });
+    }
+    connect(Text1, &QLineEdit::textChanged, this, &Form15::generate);
+
+    // "White" holds the focus at the start and is chosen with it, so the code is there at
+    // once and always names a colour.
+    Option1[0]->setFocus();
+    Option1[0]->setChecked(true);
+}
+
+void Form15::Option1Click(std::size_t index) {
+    Label3->setText(Option1[index]->text());
+    generate();
+}
+
+void Form15::generate() {
+    ui::replaceCode(Text2, QString::fromStdString(
+        generateBorderCode(Text1->text().toStdString(), Label3->text().toStdString())));
+}
+
+}  // namespace quillbrook

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace quillbrook {
+
+// Form6, "Cursor": turns a cursor number from the catalogue into the page's cursor code.
+class Form6 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form6(QWidget* parent = nullptr);
+
+    QLabel* Label1;         // the instruction, with the number box set into it
+    QLineEdit* Text1;       // cursor number
+    QPlainTextEdit* Text2;  // output
+    QLabel* Label2;
+
+private:
+    void Text1Change();
+};
+
+}  // namespace quillbrook
