@@ -6,7 +6,14 @@
 #include <string>
 
 #include "goals.h"
+#include "falling_text/falling_text_code.h"
+#include "friends/friend_list_code.h"
 #include "style/page_style.h"
+#include "widgets/border_code.h"
+#include "widgets/cursor_code.h"
+#include "widgets/scroll_bar_code.h"
+#include "widgets/snippet_code.h"
+#include "widgets/table_code.h"
 
 namespace quillbrook::bench {
 namespace {
@@ -63,7 +70,69 @@ PageStyleSettings filledPageStyle(std::size_t fieldLength) {
     return s;
 }
 
+FriendGrid friends(const char* rows, const char* perRow, std::size_t addressLength) {
+    FriendGrid g;
+    g.rows = rows;
+    g.friendsPerRow = perRow;
+    g.viewAllLink = "http://www.example.com/friends";
+    const std::string pad(addressLength, 'a');
+    for (int i = 0; i < kFriendSlotCount; ++i) {
+        g.friendSlots[i] = {"Friend " + std::to_string(i), "http://x/" + pad,
+                            "http://y/" + pad + ".jpg"};
+    }
+    return g;
+}
+
+std::string fallingTextInput(std::size_t length) {
+    std::string text;
+    while (text.size() < length) text += "Falling words ";
+    text.resize(length);
+    return text;
+}
+
 const bool registered = [] {
+    constexpr double kGoal = 3;
+    addBuilder("builder/falling-text/typical",
+               [t = fallingTextInput(20)] {
+                   return buildFallingTextCode(t, FallingTextMode::Normal, "1", "Red").code;
+               },
+               kGoal);
+    addBuilder("builder/falling-text/large",
+               [t = fallingTextInput(2048)] {
+                   return buildFallingTextCode(t, FallingTextMode::Normal, "1", "Red").code;
+               },
+               kGoal);
+    addBuilder("builder/falling-text/large-big",
+               [t = fallingTextInput(2048)] {
+                   return buildFallingTextCode(t, FallingTextMode::Big, "3", "Red").code;
+               },
+               kGoal);
+    addBuilder("builder/friend-list/typical",
+               [g = friends("2", "4", 30)] { return generateFriendListCode(g); }, kGoal);
+    addBuilder("builder/friend-list/large",
+               [g = friends("5", "5", 200)] { return generateFriendListCode(g); }, kGoal);
+    addBuilder("builder/tables/typical", [] {
+        TableFields t;
+        t.BGC = "000000";
+        t.Text1 = "50";
+        t.Text3 = "http://example.com/back.gif";
+        t.Text2 = "FFFFFF";
+        t.Combo1 = "dashed";
+        t.Text5 = "2";
+        return generateTableCode(t);
+    });
+    addBuilder("builder/scroll-bars/typical", [] {
+        return generateScrollBarCode({"000000", "FF0066", "333333", "FFFFFF"});
+    });
+    addBuilder("builder/music/typical", [] {
+        return generateMusicCode({"http://example.com/song.mp3", true, true, false});
+    });
+    addBuilder("builder/picture/typical", [] {
+        return generatePictureCode(
+            {"http://example.com/me.jpg", "200", "150", "http://example.com/"});
+    });
+    addBuilder("builder/cursor/typical", [] { return generateCursorCode("1234"); });
+    addBuilder("builder/border/typical", [] { return generateBorderCode("5", "Red"); });
     addBuilder("builder/page-style/typical",
                [s = filledPageStyle(6)] { return generatePageStyleCode(s); });
     addBuilder("builder/page-style/large",

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTest>
 #include <chrono>
 
+#include "falling_text/falling_text_window.h"
 #include "friends/friend_editor_window.h"
 #include "goals.h"
 #include "style/color_swatch_palette.h"
@@ -55,6 +57,24 @@ void saveFriend(benchmark::State& state) {
     state.counters["code_bytes"] = window.Text4->toPlainText().size();
 }
 
+void fallingTextKeystroke(benchmark::State& state) {
+    int colorIndex = 0;
+    Form11 window(colorIndex);
+    std::string typed;
+    while (typed.size() < 2048) typed += "Falling words ";
+    typed.resize(2048);
+    window.Text1->setPlainText(QString::fromStdString(typed));
+    showAndSettle(window);
+    window.Text1->moveCursor(QTextCursor::End);
+    int k = 0;
+    for (auto _ : state) {
+        // Type and take back in turn, so the text stays about 2 KB long.
+        const Qt::Key key = k++ % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace;
+        state.SetIterationTime(timed([&] { QTest::keyClick(window.Text1, key); }));
+    }
+    state.counters["code_bytes"] = window.Text2->toPlainText().size();
+}
+
 void scrollBarSwatch(benchmark::State& state) {
     Form9 window;
     showAndSettle(window);
@@ -69,8 +89,10 @@ void scrollBarSwatch(benchmark::State& state) {
 
 const bool registered = [] {
     using Bench = void (*)(benchmark::State&);
-    const std::pair<const char*, Bench> live[] = {{"live/save-friend", saveFriend},
-                                                  {"live/scroll-bar-swatch", scrollBarSwatch}};
+    const std::pair<const char*, Bench> live[] = {
+        {"live/falling-text-keystroke", fallingTextKeystroke},
+        {"live/save-friend", saveFriend},
+        {"live/scroll-bar-swatch", scrollBarSwatch}};
     for (const auto& [name, function] : live) {
         benchmark::RegisterBenchmark(name, function)
             ->UseManualTime()

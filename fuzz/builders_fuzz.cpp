@@ -8,9 +8,13 @@
 #include <optional>
 
 #include "fuzz_input.h"
+#include "app/whole_number.h"
+#include "falling_text/falling_text_code.h"
 #include "friends/friend_grid.h"
 #include "friends/friend_list_code.h"
 #include "style/page_style.h"
+#include "widgets/border_code.h"
+#include "widgets/cursor_code.h"
 #include "widgets/scroll_bar_code.h"
 #include "widgets/snippet_code.h"
 #include "widgets/table_code.h"
@@ -185,9 +189,68 @@ void friendList(Fields& f) {
             "the code has no line break of its own", out);
 }
 
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+void fallingText(Fields& f) {
+    const std::string text = f.text();
+    const bool big = f.check(2) == 1;
+    const std::string size = f.text();
+    const std::string colour = f.text();
+    const FallingTextCode built = buildFallingTextCode(
+        text, big ? FallingTextMode::Big : FallingTextMode::Normal, size, colour);
+    if (big && !parseWholeNumber(size)) {
+        require(!built.built && built.code.empty(), "a size that is no number builds nothing");
+        return;
+    }
+    require(built.built, "falling text builds");
+    requireStart(built.code,
+                 "<marquee behavior=\"scroll\" direction=\"down\" scrollamount=\"");
+    std::string shown = text;
+    if (big) {
+        require(built.bigText.has_value(), "big mode hands back the wrapped text");
+        shown = *built.bigText;
+        const long wrappers = std::clamp(*parseWholeNumber(size), 0L, kMaxFallingTextSize);
+        std::string expected;
+        for (long i = 0; i < wrappers; ++i) expected += "<big>";
+        expected += text;
+        for (long i = 0; i < wrappers; ++i) expected += "</big>";
+        require(shown == expected, "big text is the text wrapped size times", shown);
+    }
+    // All 24 columns show the text in the colour.
+    const std::string column = "<font color=" + colour + ">" + shown + "</font>";
+    require(occurrences(built.code, column) >= 24, "24 columns hold " + column, built.code);
+    require(occurrences(built.code, "<marquee ") >= 24, "24 columns", built.code);
+}
+
+void cursor(Fields& f) {
+    const std::string number = f.text();
+    const std::string out = generateCursorCode(number);
+    const std::string address =
+        std::string(CursorCatalogueBase) + "/Cursors/" + number + ".cur";
+    requireStart(out, "<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" + address +
+                          ");}");
+    requireWritten(out, "a {cursor: url(" + address + ");}</STYLE>");
+}
+
+void border(Fields& f) {
+    const std::string thickness = f.text();
+    const std::string colour = f.text();
+    const std::string out = generateBorderCode(thickness, colour);
+    require(out == "<style type=\"text/css\">body {border: " + thickness + "px solid " + colour +
+                       ";}</style>",
+            "the border code", out);
+}
+
 const std::vector<std::function<void(Fields&)>>& builders() {
     static const std::vector<std::function<void(Fields&)>> table = {
-        pageStyle, music, picture, scrollBars, tables, friendList,
+        pageStyle, music, picture, scrollBars, tables, friendList, fallingText, cursor, border,
     };
     return table;
 }

@@ -1,5 +1,8 @@
 #include "falling_text/falling_text_code.h"
 
+#include <cstring>
+
+#include "app/colour_options.h"
 #include "app/whole_number.h"
 
 namespace quillbrook {
@@ -71,25 +74,40 @@ void makeFrame(Frame& frame, std::string_view colour) {
     }
 }
 
-// Keystrokes keep the colour, so the last frame is kept (per thread: no locking needed).
-const Frame& frameFor(std::string_view colour) {
-    thread_local Frame frame;
-    if (frame.code.empty() || frame.colour != colour) makeFrame(frame, colour);
-    return frame;
+// The frames of the five colour options are made once and never change, so every thread
+// can share them; any other colour text gets a frame of its own.
+const Frame* optionFrame(std::string_view colour) {
+    static const std::array<Frame, kColourOptions.size()> frames = [] {
+        std::array<Frame, kColourOptions.size()> made;
+        for (std::size_t i = 0; i < made.size(); ++i) makeFrame(made[i], kColourOptions[i]);
+        return made;
+    }();
+    for (const Frame& frame : frames) {
+        if (frame.colour == colour) return &frame;
+    }
+    return nullptr;
 }
 
 std::string columns(std::string_view shown, std::string_view colour) {
-    const Frame& frame = frameFor(colour);
+    Frame own;
+    const Frame* option = optionFrame(colour);
+    if (option == nullptr) makeFrame(own, colour);
+    const Frame& frame = option != nullptr ? *option : own;
     const std::string_view code = frame.code;
-    std::string out;
-    out.reserve(code.size() + frame.slots.size() * shown.size());
+    // Filled in place: one allocation, then one copy per piece with no size checks between.
+    std::string out(code.size() + frame.slots.size() * shown.size(), '\0');
+    char* to = out.data();
+    const auto put = [&to](std::string_view piece) {
+        if (!piece.empty()) std::memcpy(to, piece.data(), piece.size());
+        to += piece.size();
+    };
     std::size_t from = 0;
     for (const std::size_t slot : frame.slots) {
-        out.append(code.substr(from, slot - from));
-        out.append(shown);
+        put(code.substr(from, slot - from));
+        put(shown);
         from = slot;
     }
-    out.append(code.substr(from));
+    put(code.substr(from));
     return out;
 }
 

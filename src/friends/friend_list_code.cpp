@@ -1,5 +1,7 @@
 #include "friends/friend_list_code.h"
 
+#include <string_view>
+
 namespace quillbrook {
 namespace {
 
@@ -36,68 +38,96 @@ constexpr const char* kTableStart[] = {
     R"~( <table align="center" border="0" cellpadding="5" cellspacing="0" width="100%"><tr>)~",
 };
 
-constexpr const char* kRowBreak = "</tr><tr>";
+constexpr std::string_view kRowBreak = "</tr><tr>";
 
-constexpr const char* kCellStart =
+constexpr std::string_view kCellStart =
     R"~( <td align="center" bgcolor="ffffff" valign="top" width="1"><table align="center" border="0" cellspacing="0"><tr><td align="center" bgcolor="ffffff" valign="top" width="107"><a href=")~";
-constexpr const char* kCellAfterProfile = R"~(">)~";
-constexpr const char* kCellAfterName =
+constexpr std::string_view kCellAfterProfile = R"~(">)~";
+constexpr std::string_view kCellAfterName =
     R"~(</a></td></tr><tr><td align="center" bgcolor="ffffff" valign="top" width="25%"><a href=")~";
-constexpr const char* kCellBeforeImage = R"~("><img src=")~";
-constexpr const char* kCellAfterImage =
+constexpr std::string_view kCellBeforeImage = R"~("><img src=")~";
+constexpr std::string_view kCellAfterImage =
     R"~(" style="width:auto!important; width:90px; max-width:90px"></a><br><div style="width:80px;height:20px;" id="UserDataNode1" class="DataPoint=OnlineNow;UserID=58209174;"><img src=")~";
-constexpr const char* kCellEnd =
+constexpr std::string_view kCellEnd =
     R"~(/site/images/clear.gif" border="0" height="20" width="80"></div></td></tr></table></td>)~";
 
-constexpr const char* kViewAllStart = R"~(<a href=")~";
-constexpr const char* kViewAllEnd = R"~(" class="redlink">View All of My Friends</a>)~";
+constexpr std::string_view kViewAllStart = R"~(<a href=")~";
+constexpr std::string_view kViewAllEnd = R"~(" class="redlink">View All of My Friends</a>)~";
 
 // Leaves a hidden table open so the rest of the section does not show.
-constexpr const char* kClosing =
+constexpr std::string_view kClosing =
     R"~(</td></tr></table><br><table class="rid"><tr><td><table style="display:none"><tr><td><table><tr><td>)~";
 
-void appendCell(std::string& out, const FriendSlot& slot) {
-    const std::string& profile = shownText(slot.profileUrl);
-    out += kCellStart;
-    out += profile;
-    out += kCellAfterProfile;
-    out += shownText(slot.name);
-    out += kCellAfterName;
-    out += profile;
-    out += kCellBeforeImage;
-    out += shownText(slot.imageUrl);
-    out += kCellAfterImage;
-    out += kSiteImageHost;
-    out += kCellEnd;
+// Everything before the first friend cell: the credit line, the style block and the start of
+// the table. It never changes, so it is put together once.
+const std::string& head() {
+    static const std::string text = [] {
+        std::string t = kCreditStart;
+        t += kFriendListCreditAddress;
+        t += kCreditEnd;
+        for (const char* fragment : kStyleStart) t += fragment;
+        t += kGroupPictureHost;
+        t += kGroupPicturePath;
+        for (const char* fragment : kStyleEnd) t += fragment;
+        for (const char* fragment : kTableStart) t += fragment;
+        return t;
+    }();
+    return text;
 }
+
+// Calls cell(slot, rowBreakBefore) for each friend cell in output order. The first row, and
+// the first friend of each row, are written whatever the counts say.
+template <class Cell>
+void forEachCell(const FriendGrid& grid, Cell cell) {
+    const long rows = gridCount(grid.rows);
+    const long perRow = gridCount(grid.friendsPerRow);
+    for (int r = 1; r <= kFriendGridSide; ++r) {
+        if (r > 1 && rows <= r - 1) break;
+        for (int p = 1; p <= kFriendGridSide; ++p) {
+            if (p > 1 && perRow <= p - 1) break;
+            cell(grid.friendSlots[slotAt(r, p)], r > 1 && p == 1);
+        }
+    }
+}
+
+constexpr std::size_t kCellFixedSize = kCellStart.size() + kCellAfterProfile.size() +
+                                       kCellAfterName.size() + kCellBeforeImage.size() +
+                                       kCellAfterImage.size() +
+                                       std::string_view(kSiteImageHost).size() +
+                                       kCellEnd.size();
 
 }  // namespace
 
 std::string generateFriendListCode(const FriendGrid& grid) {
-    std::string out = kCreditStart;
-    out += kFriendListCreditAddress;
-    out += kCreditEnd;
-
-    for (const char* fragment : kStyleStart) out += fragment;
-    out += kGroupPictureHost;
-    out += kGroupPicturePath;
-    for (const char* fragment : kStyleEnd) out += fragment;
-    for (const char* fragment : kTableStart) out += fragment;
-
-    // The first row, and the first friend of each row, are written whatever the counts say.
-    const long rows = gridCount(grid.rows);
-    const long perRow = gridCount(grid.friendsPerRow);
-    for (int r = 1; r <= kFriendGridSide; ++r) {
-        if (r > 1) {
-            if (rows <= r - 1) break;
-            out += kRowBreak;
-        }
-        for (int p = 1; p <= kFriendGridSide; ++p) {
-            if (p > 1 && perRow <= p - 1) break;
-            appendCell(out, grid.friendSlots[slotAt(r, p)]);
-        }
+    // Measured first, so the text is allocated once: the code of 25 friends runs to 30 KB.
+    std::size_t size = head().size() + kClosing.size();
+    forEachCell(grid, [&size](const FriendSlot& slot, bool rowBreak) {
+        size += kCellFixedSize + 2 * shownText(slot.profileUrl).size() +
+                shownText(slot.name).size() + shownText(slot.imageUrl).size() +
+                (rowBreak ? kRowBreak.size() : 0);
+    });
+    if (!grid.viewAllLink.empty()) {
+        size += kViewAllStart.size() + grid.viewAllLink.size() + kViewAllEnd.size();
     }
 
+    std::string out;
+    out.reserve(size);
+    out += head();
+    forEachCell(grid, [&out](const FriendSlot& slot, bool rowBreak) {
+        const std::string& profile = shownText(slot.profileUrl);
+        if (rowBreak) out += kRowBreak;
+        out += kCellStart;
+        out += profile;
+        out += kCellAfterProfile;
+        out += shownText(slot.name);
+        out += kCellAfterName;
+        out += profile;
+        out += kCellBeforeImage;
+        out += shownText(slot.imageUrl);
+        out += kCellAfterImage;
+        out += kSiteImageHost;
+        out += kCellEnd;
+    });
     if (!grid.viewAllLink.empty()) {
         out += kViewAllStart;
         out += grid.viewAllLink;
