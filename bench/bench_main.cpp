@@ -1,7 +1,6 @@
 // Runs every benchmark (window ones on Qt's offscreen platform), then prints one line per
 // goal: "NAME: ratio R (goal G) ok" or "... MISSED". Exits 1 when a goal is missed.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <QApplication>
@@ -29,7 +28,7 @@ std::vector<Goal>& goals() {
 
 // Keeps the median of each benchmark (its real time in ns, and its counters).
 class Collector : public benchmark::ConsoleReporter {
-public:
+  public:
     using ConsoleReporter::ConsoleReporter;
     struct Figures {
         double ns = 0;
@@ -43,8 +42,8 @@ public:
             Figures& f = medians[run.run_name.function_name];
             if (run.run_type == Run::RT_Aggregate || f.ns == 0) {
                 // The multiplier is units per second.
-                f.ns = run.GetAdjustedRealTime() /
-                       benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+                f.ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
+                       1e9;
                 for (const auto& [key, counter] : run.counters) f.counters[key] = counter.value;
             }
         }

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "goals.h"
 #include "falling_text/falling_text_code.h"
 #include "friends/friend_list_code.h"
+#include "goals.h"
 #include "style/page_style.h"
 #include "widgets/border_code.h"
 #include "widgets/cursor_code.h"
@@ -34,15 +34,15 @@ void copyFloor(benchmark::State& state, std::size_t bytes) {
 // comparing them.
 void addBuilder(const std::string& name, std::function<std::string()> build, double goal = 0) {
     const std::size_t bytes = build().size();
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [build, bytes](benchmark::State& state) {
-                                     for (auto _ : state) {
-                                         std::string out = build();
-                                         benchmark::DoNotOptimize(out.data());
-                                     }
-                                     state.SetBytesProcessed(
-                                         static_cast<std::int64_t>(state.iterations() * bytes));
-                                 })
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [build, bytes](benchmark::State& state) {
+            for (auto _ : state) {
+                std::string out = build();
+                benchmark::DoNotOptimize(out.data());
+            }
+            state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+        })
         ->Repetitions(kRepetitions)
         ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark((name + "/copy").c_str(),
@@ -92,25 +92,30 @@ std::string fallingTextInput(std::size_t length) {
 
 const bool registered = [] {
     constexpr double kGoal = 3;
-    addBuilder("builder/falling-text/typical",
-               [t = fallingTextInput(20)] {
-                   return buildFallingTextCode(t, FallingTextMode::Normal, "1", "Red").code;
-               },
-               kGoal);
-    addBuilder("builder/falling-text/large",
-               [t = fallingTextInput(2048)] {
-                   return buildFallingTextCode(t, FallingTextMode::Normal, "1", "Red").code;
-               },
-               kGoal);
-    addBuilder("builder/falling-text/large-big",
-               [t = fallingTextInput(2048)] {
-                   return buildFallingTextCode(t, FallingTextMode::Big, "3", "Red").code;
-               },
-               kGoal);
-    addBuilder("builder/friend-list/typical",
-               [g = friends("2", "4", 30)] { return generateFriendListCode(g); }, kGoal);
-    addBuilder("builder/friend-list/large",
-               [g = friends("5", "5", 200)] { return generateFriendListCode(g); }, kGoal);
+    addBuilder(
+        "builder/falling-text/typical",
+        [t = fallingTextInput(20)] {
+            return buildFallingTextCode(t, FallingTextMode::Normal, "1", "Red").code;
+        },
+        kGoal);
+    addBuilder(
+        "builder/falling-text/large",
+        [t = fallingTextInput(2048)] {
+            return buildFallingTextCode(t, FallingTextMode::Normal, "1", "Red").code;
+        },
+        kGoal);
+    addBuilder(
+        "builder/falling-text/large-big",
+        [t = fallingTextInput(2048)] {
+            return buildFallingTextCode(t, FallingTextMode::Big, "3", "Red").code;
+        },
+        kGoal);
+    addBuilder(
+        "builder/friend-list/typical",
+        [g = friends("2", "4", 30)] { return generateFriendListCode(g); }, kGoal);
+    addBuilder(
+        "builder/friend-list/large",
+        [g = friends("5", "5", 200)] { return generateFriendListCode(g); }, kGoal);
     addBuilder("builder/tables/typical", [] {
         TableFields t;
         t.BGC = "000000";

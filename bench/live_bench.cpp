@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTest>
+#include <QTextCursor>
 #include <chrono>
 
 #include "falling_text/falling_text_window.h"

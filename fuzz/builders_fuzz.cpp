@@ -7,11 +7,11 @@
 #include <functional>
 #include <optional>
 
-#include "fuzz_input.h"
 #include "app/whole_number.h"
 #include "falling_text/falling_text_code.h"
 #include "friends/friend_grid.h"
 #include "friends/friend_list_code.h"
+#include "fuzz_input.h"
 #include "style/page_style.h"
 #include "widgets/border_code.h"
 #include "widgets/cursor_code.h"
@@ -63,12 +63,12 @@ void pageStyle(Fields& f) {
         requireWritten(out, "a.redlink:visited{ color:" + s.Text3 + "; font-size:" + s.Combo6);
         requireWritten(out, "font-family:" + s.Combo8 + ", verdana, arial, sans-serif; } ");
         if (!s.Text4.empty()) {
-            requireWritten(out,
-                           "a.redlink:hover{ color:" + s.Text4 + "; font-size:" + s.Combo7);
+            requireWritten(out, "a.redlink:hover{ color:" + s.Text4 + "; font-size:" + s.Combo7);
         }
     }
-    const std::string credit = std::string(" </Style> <br><br> This page was edited with <a href=\"") +
-                               kHomePageAddress + "\">Quillbrook</a><br><br>";
+    const std::string credit =
+        std::string(" </Style> <br><br> This page was edited with <a href=\"") + kHomePageAddress +
+        "\">Quillbrook</a><br><br>";
     require(out.size() >= credit.size() &&
                 out.compare(out.size() - credit.size(), credit.size(), credit) == 0,
             "output ends with the credit line", out);
@@ -169,8 +169,8 @@ void friendList(Fields& f) {
         for (int p = 1; p <= perRow; ++p) {
             const FriendSlot& slot = g.friendSlots[slotAt(r, p)];
             const std::string& profile = shownText(slot.profileUrl);
-            requireWritten(out, "<a href=\"" + profile + "\">" + shownText(slot.name) +
-                                    "</a></td></tr>");
+            requireWritten(
+                out, "<a href=\"" + profile + "\">" + shownText(slot.name) + "</a></td></tr>");
             requireWritten(out, "<a href=\"" + profile + "\"><img src=\"" +
                                     shownText(slot.imageUrl) + "\" style=");
         }
@@ -178,8 +178,7 @@ void friendList(Fields& f) {
     if (!g.viewAllLink.empty()) {
         requireWritten(out, "<a href=\"" + g.viewAllLink + "\" class=\"redlink\">");
     }
-    require(out.find('\n') == std::string::npos ||
-                contains(g.viewAllLink + g.rows, "\n") ||
+    require(out.find('\n') == std::string::npos || contains(g.viewAllLink + g.rows, "\n") ||
                 std::any_of(g.friendSlots.begin(), g.friendSlots.end(),
                             [](const FriendSlot& s) {
                                 return contains(shownText(s.name) + shownText(s.profileUrl) +
@@ -210,8 +209,7 @@ void fallingText(Fields& f) {
         return;
     }
     require(built.built, "falling text builds");
-    requireStart(built.code,
-                 "<marquee behavior=\"scroll\" direction=\"down\" scrollamount=\"");
+    requireStart(built.code, "<marquee behavior=\"scroll\" direction=\"down\" scrollamount=\"");
     std::string shown = text;
     if (big) {
         require(built.bigText.has_value(), "big mode hands back the wrapped text");
@@ -232,10 +230,9 @@ void fallingText(Fields& f) {
 void cursor(Fields& f) {
     const std::string number = f.text();
     const std::string out = generateCursorCode(number);
-    const std::string address =
-        std::string(CursorCatalogueBase) + "/Cursors/" + number + ".cur";
-    requireStart(out, "<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" + address +
-                          ");}");
+    const std::string address = std::string(CursorCatalogueBase) + "/Cursors/" + number + ".cur";
+    requireStart(out,
+                 "<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" + address + ");}");
     requireWritten(out, "a {cursor: url(" + address + ");}</STYLE>");
 }
 

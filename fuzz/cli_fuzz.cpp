@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(status == 0 || status == 1 || status == 2, "exit status is 0, 1 or 2");
     if (status != 0) {
         require(o.empty(), "a failure prints nothing on standard output", o);
-        require(e.rfind("quillbrook-code: ", 0) == 0 && e.size() > 18 &&
-                    e.find('\n') == e.size() - 1,
-                "a failure prints one line on standard error", e);
+        require(
+            e.rfind("quillbrook-code: ", 0) == 0 && e.size() > 18 && e.find('\n') == e.size() - 1,
+            "a failure prints one line on standard error", e);
     } else {
         require(e.empty(), "success prints nothing on standard error", e);
     }

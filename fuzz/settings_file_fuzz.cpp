@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto saved = settingsFileBytes(*settings, saveError);
     require(saved.has_value(), "storable settings save", saveError);
     const auto again = parseSettingsFile(*saved, error);
-    require(again.has_value() && *again == *settings, "saved settings load back the same",
-            *saved);
+    require(again.has_value() && *again == *settings, "saved settings load back the same", *saved);
     return 0;
 }

@@ -1,3 +1,5 @@
+#include "app/controls.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,16 +8,14 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/controls.h"
-
 using namespace quillbrook;
 
 // The windows rebuild their code from a combo's text on every change, so a typed text must
 // reach them exactly as typed, never completed from the list.
 TEST(Combo, TypedTextIsNotCompletedFromTheList) {
     QWidget window;
-    QComboBox* combo = ui::addCombo(&window, "Combo5", {"Arial", "Verdana"}, "Normal", 0, 0,
-                                    1815, 315);
+    QComboBox* combo =
+        ui::addCombo(&window, "Combo5", {"Arial", "Verdana"}, "Normal", 0, 0, 1815, 315);
     window.show();
     QApplication::setActiveWindow(&window);
     combo->setFocus();

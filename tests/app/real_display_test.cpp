@@ -3,8 +3,8 @@
 // tests never load. The X tools used are x11-utils (xwininfo, xprop) to look and xdotool to
 // type: it sends its keys through the XTEST extension, so the program receives them exactly
 // as it would receive a keyboard's.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -44,7 +44,8 @@ std::optional<std::string> findOnPath(const std::string& tool) {
 }
 
 // The current environment with some variables replaced or removed (empty value).
-std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& changes) {
+std::vector<std::string> environmentWith(
+    const std::vector<std::pair<std::string, std::string>>& changes) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
@@ -69,7 +70,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 // A child process, stopped (SIGTERM, then SIGKILL) if the test leaves it running.
 class Child {
-public:
+  public:
     Child(std::vector<std::string> args, std::vector<std::string> env, int stdoutFd = -1) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -116,7 +117,7 @@ public:
     }
     int exitCode() const { return status_ && WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -1; }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::optional<int> status_;
 };
@@ -172,7 +173,7 @@ struct Geometry {
 };
 
 class RealDisplay : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto xvfb = findOnPath("Xvfb");
         if (!xvfb) GTEST_SKIP() << "Xvfb is not installed; scripts/test installs it";
@@ -185,10 +186,10 @@ protected:
         // Xvfb picks a free display itself and writes its number once it accepts clients.
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
-        server_.emplace(std::vector<std::string>{*xvfb, "-displayfd", std::to_string(fds[1]),
-                                                 "-screen", "0", "1280x1024x24", "-dpi", "96",
-                                                 "-nolisten", "tcp", "-noreset"},
-                        environmentWith({}));
+        server_.emplace(
+            std::vector<std::string>{*xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                     "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"},
+            environmentWith({}));
         close(fds[1]);
         ASSERT_TRUE(server_->started());
         std::string number;
