@@ -11,6 +11,7 @@
 #include <string>
 
 #ifdef PROBE_QUILLBROOK
+#include "app/app_style.h"
 #include "app/main_window.h"
 #else
 #include <QLabel>
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
 #ifdef PROBE_QUILLBROOK
     QApplication::setApplicationName("Quillbrook");
     QApplication::setApplicationVersion("1.4.2.1");
+    quillbrook::ui::useAppStyle();
     quillbrook::Form1 window;
 #else
     // Qt's own "hello world", one window with one line of text, as large as the main window

@@ -1,0 +1,35 @@
+#include "app/app_style.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace quillbrook::ui {
+namespace {
+
+class AppStyle : public QProxyStyle {
+public:
+    AppStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        // A list below the box, not a menu over it. It also spares every editable combo a
+        // list view made in advance (the main window has eight).
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        // The menu bar's overflow button: every window here is wide enough for its menus,
+        // and loading the icon would load every image format plugin at start-up.
+        if (icon == SP_ToolBarHorizontalExtensionButton) return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+}  // namespace
+
+void useAppStyle() { QApplication::setStyle(new AppStyle); }
+
+}  // namespace quillbrook::ui
