@@ -1,5 +1,5 @@
 // Live rebuilds through real widgets (offscreen): from the input event to the new output text
-// painted. Each is compared with a 16 ms frame; the goal is 2 ms, an eighth of it.
+// painted, in CPU time of the GUI thread. Each is compared with a 16 ms frame; the goal is 2 ms, an eighth of it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
-#include <chrono>
+#include <ctime>
 
 #include "falling_text/falling_text_window.h"
 #include "friends/friend_editor_window.h"
@@ -18,17 +18,23 @@
 namespace quillbrook::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr double kFrameMs = 16;
 constexpr double kGoalShareOfFrame = 2.0 / kFrameMs;
 
-// Runs one input, then lets the window repaint, and times both.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Runs one input, then lets the window repaint, and times both in CPU time of this (the GUI)
+// thread: the work the program does, whatever else the machine is busy with.
 template <class Input>
 double timed(Input input) {
-    const auto t0 = Clock::now();
+    const double t0 = threadSeconds();
     input();
     QApplication::processEvents();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+    return threadSeconds() - t0;
 }
 
 void showAndSettle(QWidget& window) {
