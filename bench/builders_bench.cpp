@@ -83,33 +83,19 @@ FriendGrid friends(const char* rows, const char* perRow, std::size_t addressLeng
     return g;
 }
 
-std::string fallingTextInput(std::size_t length) {
+// The falling text builder on a text of this length (made once, outside the timing).
+std::function<std::string()> fallingText(std::size_t length, FallingTextMode mode) {
     std::string text;
     while (text.size() < length) text += "Falling words ";
     text.resize(length);
-    return text;
+    return [text, mode] { return buildFallingTextCode(text, mode, "3", "Red").code; };
 }
 
 const bool registered = [] {
     constexpr double kGoal = 3;
-    addBuilder(
-        "builder/falling-text/typical",
-        [t = fallingTextInput(20)] {
-            return buildFallingTextCode(t, FallingTextMode::Normal, "1", "Red").code;
-        },
-        kGoal);
-    addBuilder(
-        "builder/falling-text/large",
-        [t = fallingTextInput(2048)] {
-            return buildFallingTextCode(t, FallingTextMode::Normal, "1", "Red").code;
-        },
-        kGoal);
-    addBuilder(
-        "builder/falling-text/large-big",
-        [t = fallingTextInput(2048)] {
-            return buildFallingTextCode(t, FallingTextMode::Big, "3", "Red").code;
-        },
-        kGoal);
+    addBuilder("builder/falling-text/typical", fallingText(20, FallingTextMode::Normal), kGoal);
+    addBuilder("builder/falling-text/large", fallingText(2048, FallingTextMode::Normal), kGoal);
+    addBuilder("builder/falling-text/large-big", fallingText(2048, FallingTextMode::Big), kGoal);
     addBuilder(
         "builder/friend-list/typical",
         [g = friends("2", "4", 30)] { return generateFriendListCode(g); }, kGoal);
