@@ -1,11 +1,31 @@
 #include "style/color_swatch_palette.h"
 
-#include <QFrame>
+#include <QPainter>
 
 #include "app/controls.h"
 #include "style/swatch_colours.h"
 
 namespace quillbrook {
+namespace {
+
+// The row's twelve coloured squares, painted by one widget rather than twelve: each square
+// overlaps its left neighbour by one pixel and the top edge of its button by one pixel.
+class SwatchSquares : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int side = ui::px(135), step = ui::px(120);
+        for (std::size_t k = 0; k < kSwatchColours.size(); ++k) {
+            painter.fillRect(static_cast<int>(k) * step, 0, side, side,
+                             QColor::fromRgb(kSwatchColours[k].square));
+        }
+    }
+};
+
+}  // namespace
 
 ColorSwatchPalette::ColorSwatchPalette(QLineEdit* field, int firstButton,
                                        const QString& fieldLabel)
@@ -27,17 +47,12 @@ ColorSwatchPalette::ColorSwatchPalette(QLineEdit* field, int firstButton,
         ui::place(button, left, top + 120, 135, 135);
         connect(button, &QPushButton::clicked, field, [field, text] { field->setText(text); });
         buttons_.append(button);
-
-        // Created after the button so that it paints over the button's top edge.
-        auto* square = new QFrame(window);
-        square->setFrameShape(QFrame::NoFrame);
-        square->setAutoFillBackground(true);
-        QPalette palette = square->palette();
-        palette.setColor(QPalette::Window, QColor::fromRgb(colour.square));
-        square->setPalette(palette);
-        square->setAttribute(Qt::WA_TransparentForMouseEvents);
-        ui::place(square, left, top, 135, 135);
     }
+    // Made after the buttons so that the squares show over their top edges.
+    auto* squares = new SwatchSquares(window);
+    squares->setObjectName(QStringLiteral("Squares%1").arg(firstButton));
+    squares->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui::place(squares, fieldRight + 105, top, 120 * 11 + 135, 135);
 }
 
 }  // namespace quillbrook

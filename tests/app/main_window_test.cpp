@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFrame>
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +76,16 @@ TEST_F(MainWindowTest, SwatchRowsSitBesideTheirFields) {
             EXPECT_EQ(button->geometry(),
                       QRect(field->geometry().right() + 1 + 7 + 8 * k, field->y() + 8, 9, 9));
             EXPECT_TRUE(button->text().isEmpty());
+        }
+    }
+    // The squares show the display colours, which differ from the written text for six.
+    const QImage shown = form1.centralWidget()->grab().toImage();
+    const unsigned int squares[] = {0x000000, 0xFFFFFF, 0xFF0000, 0xFF8080, 0xFF8000, 0xFFFF00,
+                                    0x00FF00, 0x00C000, 0x00FFFF, 0x0000C0, 0xC000C0, 0x808080};
+    for (const auto& [field, first] : rows) {
+        for (int k = 0; k < 12; ++k) {
+            const QPoint centre(field->geometry().right() + 1 + 7 + 8 * k + 4, field->y() + 3);
+            EXPECT_EQ(shown.pixelColor(centre), QColor::fromRgb(squares[k])) << first + k;
         }
     }
     EXPECT_EQ(child<QPushButton>(&form1, "Command5")->accessibleName(), "Background Color FF0066");
