@@ -1,5 +1,6 @@
 // Live rebuilds through real widgets (offscreen): from the input event to the new output text
-// painted, in CPU time of the GUI thread. Each is compared with a 16 ms frame; the goal is 2 ms, an eighth of it.
+// painted, in CPU time of the GUI thread. Each is compared with a 16 ms frame; the goal is 2 ms, an
+// eighth of it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

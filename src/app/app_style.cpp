@@ -8,7 +8,7 @@ namespace quillbrook::ui {
 namespace {
 
 class AppStyle : public QProxyStyle {
-public:
+  public:
     AppStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -12,23 +12,22 @@ namespace {
 // decides between repainting the block and repainting everything, so an empty one (repaint
 // everything) is as good and saves the first layout.
 class SingleLayoutDocumentLayout : public QPlainTextDocumentLayout {
-public:
+  public:
     using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
 
     QRectF blockBoundingRect(const QTextBlock& block) const override {
-        if (changing_ && block.layout() != nullptr && block.layout()->lineCount() == 0)
-            return {};
+        if (changing_ && block.layout() != nullptr && block.layout()->lineCount() == 0) return {};
         return QPlainTextDocumentLayout::blockBoundingRect(block);
     }
 
-protected:
+  protected:
     void documentChanged(int from, int removed, int added) override {
         changing_ = true;
         QPlainTextDocumentLayout::documentChanged(from, removed, added);
         changing_ = false;
     }
 
-private:
+  private:
     bool changing_ = false;
 };
 
@@ -41,8 +40,6 @@ void speedUpLongLines(QPlainTextEdit* box) {
     box->setDocument(document);
 }
 
-void replaceCode(QPlainTextEdit* box, const QString& code) {
-    box->document()->setPlainText(code);
-}
+void replaceCode(QPlainTextEdit* box, const QString& code) { box->document()->setPlainText(code); }
 
 }  // namespace quillbrook::ui

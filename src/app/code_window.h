@@ -12,7 +12,7 @@ namespace quillbrook {
 // Form2, "Code...": shows the page style code of the settings read at build time.
 class Form2 : public QWidget {
     Q_OBJECT
-public:
+  public:
     using SettingsSource = std::function<PageStyleSettings()>;
     Form2(SettingsSource settings, QWidget* parent = nullptr);
 
@@ -21,7 +21,7 @@ public:
     QPlainTextEdit* Text1;
     QPushButton* Command1;  // "Re-Generate"
 
-private:
+  private:
     SettingsSource settings_;
 };
 

@@ -1,12 +1,11 @@
 #include "app/controls.h"
 
-#include "app/code_box.h"
-
-#include <algorithm>
-
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+
+#include "app/code_box.h"
 
 namespace quillbrook::ui {
 
@@ -44,9 +43,12 @@ void centreOnScreen(QWidget* window) {
 
 int CheckBox::value() const {
     switch (checkState()) {
-        case Qt::Checked: return 1;
-        case Qt::PartiallyChecked: return 2;
-        default: return 0;
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -118,8 +120,7 @@ QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top,
     return box;
 }
 
-void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int width,
-                  int height) {
+void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int width, int height) {
     box->setObjectName(name);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -135,8 +136,8 @@ void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int 
     place(box, left, top, width, height);
 }
 
-QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,
-                       int top, int width, int height) {
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width, int height) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
@@ -144,8 +145,8 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& caption
     return button;
 }
 
-CheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, int left,
-                      int top, int width, int height) {
+CheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                      int width, int height) {
     auto* box = new CheckBox(caption, parent);
     box->setObjectName(name);
     place(box, left, top, width, height);

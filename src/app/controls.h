@@ -33,12 +33,12 @@ void centreOnScreen(QWidget* window);
 // A click moves between 0 and 1; a greyed box becomes ticked.
 class CheckBox : public QCheckBox {
     Q_OBJECT
-public:
+  public:
     using QCheckBox::QCheckBox;
     int value() const;
     void setValue(int value);
 
-protected:
+  protected:
     void nextCheckState() override;
 };
 
@@ -53,8 +53,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
 QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width);
 // Widens a one-line label whose caption the window's face draws wider than the drawn width.
 void widenToFit(QLabel* label);
-QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width,
-                       int height);
+QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width, int height);
 // An editable drop-down combo with its list; the text starts as given (which need not be in
 // the list).
 QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
@@ -63,12 +62,11 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
                            int height);
 // The same set-up for a box of a class of one's own.
-void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int width,
-                  int height);
-QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,
-                       int top, int width, int height);
-CheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, int left,
-                      int top, int width, int height);
+void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int width, int height);
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width, int height);
+CheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                      int width, int height);
 QRadioButton* addOption(QWidget* parent, const char* name, const QString& caption, int left,
                         int top, int width, int height);
 

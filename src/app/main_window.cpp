@@ -22,8 +22,8 @@
 namespace quillbrook {
 namespace {
 
-const QStringList kPositions = {"Top Left",    "Top Center", "Top Right",
-                                "Center Left", "Center",     "Center Right",
+const QStringList kPositions = {"Top Left",    "Top Center",    "Top Right",
+                                "Center Left", "Center",        "Center Right",
                                 "Bottom Left", "Bottom Center", "Bottom Right"};
 const QStringList kTilings = {"no-repeat", "repeat-x", "repeat-y", "repeat"};
 const QStringList kMovements = {"fixed", "scroll"};
@@ -125,10 +125,9 @@ void Form1::buildSettingsControls(QWidget* client) {
     // Tab order follows the rows top to bottom; the check rows go left to right.
     QWidget* previous = nullptr;
     const QList<QWidget*> order = {
-        BGC,       Text1,     Combo1,    Combo2,     Combo3,     Text2,     Combo4,
-        Check[0],  Check[1],  Check[2],  Check[3],   Combo5,     Text3,     Text4,
-        Combo6,    Combo7,    Check[7],  Check[6],   Check[5],   Check[4],  Check[11],
-        Check[10], Check[9],  Check[8],  Combo8,     Command1};
+        BGC,      Text1,    Combo1,    Combo2,    Combo3,   Text2,    Combo4, Check[0], Check[1],
+        Check[2], Check[3], Combo5,    Text3,     Text4,    Combo6,   Combo7, Check[7], Check[6],
+        Check[5], Check[4], Check[11], Check[10], Check[9], Check[8], Combo8, Command1};
     for (QWidget* w : order) {
         if (previous != nullptr) setTabOrder(previous, w);
         previous = w;
@@ -193,8 +192,8 @@ void Form1::connectWindows() {
         return FileBrowserWindow::saveWindow([this] { return settings(); }, this);
     });
     bindWindow(Load, form4, [this] {
-        return FileBrowserWindow::loadWindow(
-            [this](const PageStyleSettings& s) { setSettings(s); }, this);
+        return FileBrowserWindow::loadWindow([this](const PageStyleSettings& s) { setSettings(s); },
+                                             this);
     });
     bindWindow(Music, form5, [this] { return new Form5(this); });
     bindWindow(Picture, form7, [this] { return new Form7(this); });

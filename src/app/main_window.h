@@ -32,7 +32,7 @@ class ColorSwatchPalette;
 // Form1: the main window. Edits the page style settings and opens every other window.
 class Form1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -71,10 +71,10 @@ public:
     QPointer<Form14> form14;
     QPointer<Form15> form15;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildSettingsControls(QWidget* client);
     void buildMenus();
     void connectWindows();

@@ -4,7 +4,6 @@
 
 #include "app/colour_options.h"
 
-
 namespace quillbrook::cli {
 namespace {
 

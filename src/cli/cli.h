@@ -27,13 +27,13 @@ struct FieldSpec {
 
 // The fields of one run: what was given on the command line over the start values.
 class FieldValues {
-public:
+  public:
     FieldValues(const std::vector<FieldSpec>& specs, std::map<std::string, std::string> given);
     const std::string& text(const std::string& name) const;  // given value, else start value
     int number(const std::string& name) const;  // for checks and indices (already validated)
     bool given(const std::string& name) const;
 
-private:
+  private:
     const std::vector<FieldSpec>& specs_;
     std::map<std::string, std::string> given_;
 };

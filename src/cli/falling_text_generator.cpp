@@ -1,5 +1,5 @@
-#include "cli/generators.h"
 #include "app/colour_options.h"
+#include "cli/generators.h"
 #include "falling_text/falling_text_code.h"
 
 namespace quillbrook::cli {

@@ -4,18 +4,9 @@ namespace quillbrook::cli {
 
 const std::vector<Generator>& generators() {
     static const std::vector<Generator> table = {
-        pageStyleGenerator(),
-        friendsGenerator(),
-        musicGenerator(),
-        pictureGenerator(),
-        tablesGenerator(),
-        scrollBarsGenerator(),
-        fallingTextGenerator(),
-        cursorGenerator(),
-        borderGenerator(),
-        blogStep1Generator(),
-        blogStep2Generator(),
-        contactBoxGenerator(),
+        pageStyleGenerator(), friendsGenerator(),    musicGenerator(),       pictureGenerator(),
+        tablesGenerator(),    scrollBarsGenerator(), fallingTextGenerator(), cursorGenerator(),
+        borderGenerator(),    blogStep1Generator(),  blogStep2Generator(),   contactBoxGenerator(),
         urlTableGenerator(),
     };
     return table;

@@ -61,8 +61,7 @@ const SpecialCharacter kSpecialCharacters[] = {
     {"&iquest;", "\u00BF inverted question mark "},
 };
 
-QListWidget* addList(QWidget* parent, const char* name, int left, int top, int width,
-                     int height) {
+QListWidget* addList(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -87,8 +86,8 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     Text3->setText("1");
     Text3->setAccessibleName("Big size");
     Text3->setTextMargins(0, 0, 0, 0);
-    sizeNote = ui::addLabel(this, "sizeNote", QStringLiteral("Sizes above %1 count as %1")
-                                                  .arg(kMaxFallingTextSize),
+    sizeNote = ui::addLabel(this, "sizeNote",
+                            QStringLiteral("Sizes above %1 count as %1").arg(kMaxFallingTextSize),
                             1080, 1080, 3495, 240);
     QFont noteFont = sizeNote->font();
     noteFont.setItalic(true);
@@ -97,8 +96,8 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     for (int i = 0; i < 5; ++i) {
         static const int kLefts[] = {120, 960, 1800, 2520, 3360};
         const QString name = QStringLiteral("Option1(%1)").arg(i);
-        Option1[i] = ui::addOption(this, name.toLatin1().constData(), kColourOptions[i],
-                                   kLefts[i], 1320, 1215, 495);
+        Option1[i] = ui::addOption(this, name.toLatin1().constData(), kColourOptions[i], kLefts[i],
+                                   1320, 1215, 495);
     }
     // The option shown is the colour that will be written.
     Option1.at(colorIndex)->setChecked(true);
@@ -120,9 +119,8 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     Text2->setAccessibleName("Code");
     Label3 = ui::addLabel(this, "Label3", "*Doesn't work in Netscape", 120, 6480, 1935, 255);
 
-    const QList<QWidget*> order = {Text1,      Text2,      List1,      List2,
-                                   Check1,     Text3,      Option1[4], Option1[3],
-                                   Option1[2], Option1[1], Option1[0]};
+    const QList<QWidget*> order = {Text1,      Text2,      List1,      List2,      Check1,    Text3,
+                                   Option1[4], Option1[3], Option1[2], Option1[1], Option1[0]};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     Text1->setFocus();
 
@@ -148,8 +146,8 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
 }
 
 void Form11::generate() {
-    const FallingTextMode mode = Check1->value() == 1 ? FallingTextMode::Big
-                                                      : FallingTextMode::Normal;
+    const FallingTextMode mode =
+        Check1->value() == 1 ? FallingTextMode::Big : FallingTextMode::Normal;
     const FallingTextCode built =
         buildFallingTextCode(Text1->toPlainText().toStdString(), mode, Text3->text().toStdString(),
                              kColourOptions.at(colorIndex));

@@ -16,7 +16,7 @@ namespace quillbrook {
 // characters to add, and the code, rebuilt on every change.
 class Form11 : public QWidget {
     Q_OBJECT
-public:
+  public:
     // colorIndex belongs to the caller so that the colour chosen last survives closing the
     // window; it picks the option shown selected and the colour written.
     explicit Form11(int& colorIndex, QWidget* parent = nullptr);
@@ -24,7 +24,7 @@ public:
     void generate();
 
     QLabel *Label1, *Label2, *Label3, *Label4;
-    QLabel* Label5;  // hidden: the text wrapped in <big> by the last big-letter run
+    QLabel* Label5;         // hidden: the text wrapped in <big> by the last big-letter run
     QPlainTextEdit* Text1;  // the text to fall
     QPlainTextEdit* Text2;  // the code
     ui::CheckBox* Check1;   // "Big"
@@ -35,10 +35,10 @@ public:
     QLabel* sizeNote;    // shown while a size above the limit counts as the limit
     int& colorIndex;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void chooseColour(int index);
     void appendSelectedEntity();
 };

@@ -14,10 +14,10 @@ namespace {
 // A text box for code that ends its lines in CR LF. The box keeps lines as paragraphs, so a
 // plain copy would hand out bare LF; copying puts the CR LF line ends back.
 class CrLfTextBox : public QPlainTextEdit {
-public:
+  public:
     using QPlainTextEdit::QPlainTextEdit;
 
-protected:
+  protected:
     QMimeData* createMimeDataFromSelection() const override {
         QString text = textCursor().selectedText();
         text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));

@@ -9,7 +9,7 @@ namespace quillbrook {
 // Form12, "Get Rid of Blog": the two codes that together hide the blog section.
 class Form12 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form12(QWidget* parent = nullptr);
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
@@ -20,7 +20,7 @@ public:
 // Form13, "Hide Contact Box".
 class Form13 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form13(QWidget* parent = nullptr);
 
     QLabel* Label1;
@@ -30,7 +30,7 @@ public:
 // Form14, "Hide MySpace URL Table".
 class Form14 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form14(QWidget* parent = nullptr);
 
     QLabel* Label1;

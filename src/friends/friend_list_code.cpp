@@ -90,11 +90,9 @@ void forEachCell(const FriendGrid& grid, Cell cell) {
     }
 }
 
-constexpr std::size_t kCellFixedSize = kCellStart.size() + kCellAfterProfile.size() +
-                                       kCellAfterName.size() + kCellBeforeImage.size() +
-                                       kCellAfterImage.size() +
-                                       std::string_view(kSiteImageHost).size() +
-                                       kCellEnd.size();
+constexpr std::size_t kCellFixedSize =
+    kCellStart.size() + kCellAfterProfile.size() + kCellAfterName.size() + kCellBeforeImage.size() +
+    kCellAfterImage.size() + std::string_view(kSiteImageHost).size() + kCellEnd.size();
 
 }  // namespace
 

@@ -73,8 +73,7 @@ std::optional<std::string> unstorableReason(std::string_view text) {
     Windows1252Failure failure{};
     if (!encodeWindows1252(text, &failure)) {
         if (failure.character.empty()) return "it is not valid text";
-        return "it holds the character \"" + failure.character +
-               "\", which the file cannot store";
+        return "it holds the character \"" + failure.character + "\", which the file cannot store";
     }
     return std::nullopt;
 }

@@ -13,7 +13,7 @@ namespace quillbrook {
 std::string decodeWindows1252(std::string_view bytes);
 
 struct Windows1252Failure {
-    std::size_t offset;  // byte offset in the UTF-8 input of the first character that fails
+    std::size_t offset;     // byte offset in the UTF-8 input of the first character that fails
     std::string character;  // that character, as UTF-8 (empty when the input is not UTF-8)
 };
 

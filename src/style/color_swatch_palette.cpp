@@ -11,10 +11,10 @@ namespace {
 // The row's twelve coloured squares, painted by one widget rather than twelve: each square
 // overlaps its left neighbour by one pixel and the top edge of its button by one pixel.
 class SwatchSquares : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const int side = ui::px(135), step = ui::px(120);
@@ -27,8 +27,7 @@ protected:
 
 }  // namespace
 
-ColorSwatchPalette::ColorSwatchPalette(QLineEdit* field, int firstButton,
-                                       const QString& fieldLabel)
+ColorSwatchPalette::ColorSwatchPalette(QLineEdit* field, int firstButton, const QString& fieldLabel)
     : QObject(field) {
     QWidget* window = field->parentWidget();
     // Field geometry back in twips: the first square stands 105 twips right of the field.

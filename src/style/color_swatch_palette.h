@@ -11,14 +11,14 @@ namespace quillbrook {
 // replaces the field's whole text, which raises the field's textChanged just as typing does.
 class ColorSwatchPalette : public QObject {
     Q_OBJECT
-public:
+  public:
     // Buttons are named "Command<firstButton + k>"; fieldLabel names them for tooltips and
     // assistive technology ("Background Color FF0066").
     ColorSwatchPalette(QLineEdit* field, int firstButton, const QString& fieldLabel);
 
     QPushButton* button(int swatch) const { return buttons_.at(swatch); }
 
-private:
+  private:
     QVector<QPushButton*> buttons_;
 };
 

@@ -83,17 +83,17 @@ std::string generatePageStyleCode(const PageStyleSettings& s) {
     }
     if (!s.Text1.empty()) {
         out += "background-image:url(" + s.Text1 + "); background-position:" + s.Combo1 +
-               "; background-attachment:" + s.Combo3 + "; background-repeat:" + s.Combo2 +
-               "; }";
+               "; background-attachment:" + s.Combo3 + "; background-repeat:" + s.Combo2 + "; }";
     } else {
         out += "} ";
     }
     out += "Table, Td{ background-color:transparent; }";
 
     if (!s.Text2.empty()) {
-        out += " body, div, p, strong, td, .text, .blacktext10, .blacktext12, "
-               "a.searchlinkSmall, a.searchlinkSmall:link, a.searchlinkSmall:visited{ color:" +
-               s.Text2 + "; ";
+        out +=
+            " body, div, p, strong, td, .text, .blacktext10, .blacktext12, "
+            "a.searchlinkSmall, a.searchlinkSmall:link, a.searchlinkSmall:visited{ color:" +
+            s.Text2 + "; ";
         if (s.Combo4 != "Normal") out += "font-size:" + s.Combo4 + "; ";
         out += s.Check1 == 1 ? "font-weight:bold; " : "font-weight:normal; ";
         if (s.Check2 == 1 && s.Check4 == 1) {

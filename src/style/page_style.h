@@ -10,11 +10,11 @@ inline constexpr const char* kHomePageAddress = "http://www.myspace.com/quillbro
 
 // The 25 settings of the main window, in the order of the settings file.
 struct PageStyleSettings {
-    std::string BGC;    // Background Color
-    std::string Text1;  // Background Image URL
-    std::string Text2;  // Text Color
-    std::string Text3;  // Link Color
-    std::string Text4;  // Link Hover Color
+    std::string BGC;                   // Background Color
+    std::string Text1;                 // Background Image URL
+    std::string Text2;                 // Text Color
+    std::string Text3;                 // Link Color
+    std::string Text4;                 // Link Hover Color
     std::string Combo1 = "Top Left";   // Background Position
     std::string Combo2 = "no-repeat";  // Tiled
     std::string Combo3 = "fixed";      // Image Movement
@@ -29,7 +29,7 @@ struct PageStyleSettings {
 
     static constexpr std::size_t kTextCount = 13;
     static constexpr std::size_t kCheckCount = 12;
-    static const std::array<const char*, kTextCount> kTextNames;   // "BGC", "Text1", ...
+    static const std::array<const char*, kTextCount> kTextNames;    // "BGC", "Text1", ...
     static const std::array<const char*, kCheckCount> kCheckNames;  // "Check1", ...
 
     // The 13 texts and the 12 checks in record order.

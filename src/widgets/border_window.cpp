@@ -52,8 +52,8 @@ void Form15::Option1Click(std::size_t index) {
 }
 
 void Form15::generate() {
-    ui::replaceCode(Text2, QString::fromStdString(
-        generateBorderCode(Text1->text().toStdString(), Label3->text().toStdString())));
+    ui::replaceCode(Text2, QString::fromStdString(generateBorderCode(
+                               Text1->text().toStdString(), Label3->text().toStdString())));
 }
 
 }  // namespace quillbrook

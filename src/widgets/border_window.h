@@ -12,7 +12,7 @@ namespace quillbrook {
 // Form15, "Border": a solid page border of a chosen thickness and colour.
 class Form15 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form15(QWidget* parent = nullptr);
 
     void generate();
@@ -23,7 +23,7 @@ public:
     QLabel* Label3;                          // hidden: the caption of the colour last chosen
     QLabel* Label4;
 
-private:
+  private:
     void Option1Click(std::size_t index);
 };
 

@@ -10,7 +10,7 @@ namespace quillbrook {
 // Form6, "Cursor": turns a cursor number from the catalogue into the page's cursor code.
 class Form6 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form6(QWidget* parent = nullptr);
 
     QLabel* Label1;         // the instruction, with the number box set into it
@@ -18,7 +18,7 @@ public:
     QPlainTextEdit* Text2;  // output
     QLabel* Label2;
 
-private:
+  private:
     void Text1Change();
 };
 

@@ -11,7 +11,7 @@ namespace quillbrook {
 // Form5, "Add Music": an embedded player for a sound file, rebuilt on every change.
 class Form5 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form5(QWidget* parent = nullptr);
 
     void generate();

@@ -10,7 +10,7 @@ namespace quillbrook {
 // until the first field changes.
 class Form7 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form7(QWidget* parent = nullptr);
 
     void generate();

@@ -12,7 +12,7 @@ class ColorSwatchPalette;
 // Form9, "Scroll Bars": the page's scroll bar colours, rebuilt on every change.
 class Form9 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form9(QWidget* parent = nullptr);
 
     void generate();

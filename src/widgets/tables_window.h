@@ -12,7 +12,7 @@ class ColorSwatchPalette;
 // Form8, "Tables": the style block for the profile's nested tables, rebuilt on every change.
 class Form8 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form8(QWidget* parent = nullptr);
 
     void generate();

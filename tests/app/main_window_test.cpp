@@ -1,3 +1,5 @@
+#include "app/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QTimer>
 
 #include "app/code_window.h"
-#include "app/main_window.h"
 
 namespace quillbrook {
 namespace {
@@ -35,7 +36,7 @@ int runApplicationAfter(Action action) {
 }
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { form1.show(); }
     void clickButton(const char* name) {
         QTest::mouseClick(child<QPushButton>(&form1, name), Qt::LeftButton);
@@ -52,7 +53,7 @@ TEST_F(MainWindowTest, GeometryCaptionsAndStartValues) {
     EXPECT_EQ(form1.Text1->geometry(), QRect(136, 64, 201, 19));
     EXPECT_EQ(form1.Combo1->geometry(), QRect(136, 88, 121, 21));
     EXPECT_EQ(form1.Combo8->geometry(), QRect(136, 448, 121, 21));
-    EXPECT_EQ(form1.Check[4]->geometry(), QRect(320, 408, 81, 17));  // Check5, Crossed Out
+    EXPECT_EQ(form1.Check[4]->geometry(), QRect(320, 408, 81, 17));   // Check5, Crossed Out
     EXPECT_EQ(form1.Check[11]->geometry(), QRect(136, 424, 81, 17));  // Check12, Bold
     EXPECT_EQ(form1.Command1->geometry(), QRect(168, 480, 81, 33));
     EXPECT_EQ(form1.Command1->text(), "Get Code!");
@@ -71,7 +72,8 @@ TEST_F(MainWindowTest, SwatchRowsSitBesideTheirFields) {
         {form1.BGC, 2}, {form1.Text2, 14}, {form1.Text3, 26}, {form1.Text4, 38}};
     for (const auto& [field, first] : rows) {
         for (int k = 0; k < 12; ++k) {
-            auto* button = child<QPushButton>(&form1, qPrintable(QString("Command%1").arg(first + k)));
+            auto* button =
+                child<QPushButton>(&form1, qPrintable(QString("Command%1").arg(first + k)));
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->geometry(),
                       QRect(field->geometry().right() + 1 + 7 + 8 * k, field->y() + 8, 9, 9));

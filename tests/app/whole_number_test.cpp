@@ -7,7 +7,12 @@ namespace {
 
 TEST(WholeNumber, ReadsSignedDigitsWithSurroundingSpaces) {
     const std::pair<const char*, long> cases[] = {
-        {"2", 2}, {" 2 ", 2}, {"-3", -3}, {"+4", 4}, {"007", 7}, {"  -0  ", 0},
+        {"2", 2},
+        {" 2 ", 2},
+        {"-3", -3},
+        {"+4", 4},
+        {"007", 7},
+        {"  -0  ", 0},
         {"99999999999999999999999", std::numeric_limits<long>::max()},
     };
     for (const auto& [text, value] : cases) {
@@ -17,8 +22,8 @@ TEST(WholeNumber, ReadsSignedDigitsWithSurroundingSpaces) {
 }
 
 TEST(WholeNumber, RejectsEverythingElse) {
-    for (const char* text : {"", " ", "-", "+", "1.5", "1e3", "2x", "x2", "- 2", "1 2", "\t2",
-                             "١"}) {
+    for (const char* text :
+         {"", " ", "-", "+", "1.5", "1e3", "2x", "x2", "- 2", "1 2", "\t2", "١"}) {
         EXPECT_FALSE(parseWholeNumber(text).has_value()) << "'" << text << "'";
     }
 }

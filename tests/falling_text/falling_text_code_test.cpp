@@ -31,8 +31,9 @@ std::string expectedCode(const std::string& shown, const std::string& colour) {
     std::string code;
     for (const Row& r : rows) {
         code += "<marquee behavior=\"scroll\" direction=\"down\" scrollamount=\"" +
-                std::to_string(r.amount) + "\" style=\"position:absolute; left:" +
-                std::to_string(r.left) + "px; top:" + std::to_string(r.top) +
+                std::to_string(r.amount) +
+                "\" style=\"position:absolute; left:" + std::to_string(r.left) +
+                "px; top:" + std::to_string(r.top) +
                 "px; width:16px; height:" + std::to_string(r.height) + "px;\">";
         code += r.kind == 'B' ? "<span style=\"color: !important;\"> <font color="
                               : "<span style=\"color: !important;\"><font color=";
@@ -93,14 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EmptyText", "", Mode::Normal, "1", "White", ""},
         Case{"NormalIgnoresSize", "Hi", Mode::Normal, "junk", "Red", "Hi"},
         Case{"BigOne", "Hi", Mode::Big, "1", "White", "<big>Hi</big>"},
-        Case{"BigThree", "Hi", Mode::Big, "3", "Blue",
-             "<big><big><big>Hi</big></big></big>"},
+        Case{"BigThree", "Hi", Mode::Big, "3", "Blue", "<big><big><big>Hi</big></big></big>"},
         Case{"BigZeroIsNormal", "Hi", Mode::Big, "0", "Green", "Hi"},
         Case{"BigNegativeIsNormal", "Hi", Mode::Big, "-3", "Green", "Hi"},
         Case{"SizeWithSpaces", "Hi", Mode::Big, " 2 ", "White", "<big><big>Hi</big></big>"},
         Case{"SizeWithPlus", "Hi", Mode::Big, "+1", "White", "<big>Hi</big>"},
-        Case{"EntitiesAndTagsUnchanged", "a&dagger;&uml; <b>\"x\"</b>", Mode::Normal, "1",
-             "Red", "a&dagger;&uml; <b>\"x\"</b>"},
+        Case{"EntitiesAndTagsUnchanged", "a&dagger;&uml; <b>\"x\"</b>", Mode::Normal, "1", "Red",
+             "a&dagger;&uml; <b>\"x\"</b>"},
         Case{"Utf8Unchanged", "caf\xC3\xA9 \xE2\x99\xA0", Mode::Big, "1", "Black",
              "<big>caf\xC3\xA9 \xE2\x99\xA0</big>"}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });

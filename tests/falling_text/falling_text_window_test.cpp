@@ -22,7 +22,7 @@ QString codeFor(const std::string& text, const char* colour,
 }
 
 class FallingTextWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window = std::make_unique<Form11>(colorIndex);
         window->show();
@@ -40,7 +40,8 @@ protected:
     void clickRow(QListWidget* list, int row) {
         QListWidgetItem* item = list->item(row);
         list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
     }
 
     void clickOption(int index) {
@@ -140,11 +141,11 @@ TEST_F(FallingTextWindow, DoubleClickAppendsTheEntityNameAndRebuilds) {
         int row;
         QString appended;
     };
-    for (const Case& c : {Case{false, 0, "&dagger;"}, Case{true, 0, "&dagger;"},
-                          Case{false, 19, "&uml; "}, Case{true, 19, "&uml; "},
-                          Case{true, 42, "&iquest;"}}) {
-        SCOPED_TRACE(QStringLiteral("List%1 row %2").arg(c.secondList ? 2 : 1).arg(c.row)
-                         .toStdString());
+    for (const Case& c :
+         {Case{false, 0, "&dagger;"}, Case{true, 0, "&dagger;"}, Case{false, 19, "&uml; "},
+          Case{true, 19, "&uml; "}, Case{true, 42, "&iquest;"}}) {
+        SCOPED_TRACE(
+            QStringLiteral("List%1 row %2").arg(c.secondList ? 2 : 1).arg(c.row).toStdString());
         Form11& w = *window;
         w.Text1->setPlainText("a");
         // The caret's place does not matter: names go at the end.

@@ -1,9 +1,9 @@
+#include "fixed_snippets/fixed_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "fixed_snippets/fixed_texts.h"
 
 namespace quillbrook {
 namespace {
@@ -41,28 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
         FixedText{"BlogStep2",
                   blogStep2Code,
                   339,
-                  {"</td></tr></table>",
-                   "</td></tr></table> ",
-                   "</td></tr></table>",
-                   "",
-                   "</div><table><tr><td>",
-                   "<table width=\"435\"><tr><td ",
-                   "valign=\"top\" align=\"left\" ",
-                   "width=\"435\" bgcolor=\"ffffff\" ",
-                   "style=\"word-wrap:break-word\">",
-                   "<span ",
-                   "class=\"orangetext15\">About ",
-                   "me:</span><br>",
-                   "<Style type=\"text/css\">.hidethem ",
-                   "{display:none; ",
+                  {"</td></tr></table>", "</td></tr></table> ", "</td></tr></table>", "",
+                   "</div><table><tr><td>", "<table width=\"435\"><tr><td ",
+                   "valign=\"top\" align=\"left\" ", "width=\"435\" bgcolor=\"ffffff\" ",
+                   "style=\"word-wrap:break-word\">", "<span ", "class=\"orangetext15\">About ",
+                   "me:</span><br>", "<Style type=\"text/css\">.hidethem ", "{display:none; ",
                    "visibility:hidden;}</style>"}},
-        FixedText{"ContactBox",
-                  contactBoxCode,
-                  223,
-                  {"<style type=\"text/css\">", ".contactTable {", "position:absolute; left:50%;",
-                   "top:280px; margin-left:-40px;",
-                   "z-index:3; width:350px; background-color:white;}",
-                   ".contactTable {visibility:hidden; border:0px !important;}", "</style> "}},
+        FixedText{
+            "ContactBox",
+            contactBoxCode,
+            223,
+            {"<style type=\"text/css\">", ".contactTable {", "position:absolute; left:50%;",
+             "top:280px; margin-left:-40px;", "z-index:3; width:350px; background-color:white;}",
+             ".contactTable {visibility:hidden; border:0px !important;}", "</style> "}},
         FixedText{"UrlTable",
                   urlTableCode,
                   309,

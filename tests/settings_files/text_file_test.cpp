@@ -52,7 +52,8 @@ TEST(Windows1252, RoundTripsEveryByte) {
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
     const std::string utf8 = decodeWindows1252(all);
     EXPECT_EQ(encodeWindows1252(utf8), all);
-    EXPECT_EQ(decodeWindows1252("\x80\x86\x99\xA9"), "\xE2\x82\xAC\xE2\x80\xA0\xE2\x84\xA2\xC2\xA9");
+    EXPECT_EQ(decodeWindows1252("\x80\x86\x99\xA9"),
+              "\xE2\x82\xAC\xE2\x80\xA0\xE2\x84\xA2\xC2\xA9");
 }
 
 TEST(Windows1252, RefusesWhatItCannotHold) {
@@ -66,7 +67,7 @@ TEST(Windows1252, RefusesWhatItCannotHold) {
 }
 
 class FileIo : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("quillbrook-io-" + std::to_string(::getpid()) + "-" +

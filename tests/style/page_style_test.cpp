@@ -64,9 +64,10 @@ const Case kCases[] = {
          s.Combo2 = "repeat-x";
          s.Combo3 = "scroll";
      },
-     kOpen + "body{ background-color:FF0066; background-image:url(a b.png); "
-             "background-position:Center; background-attachment:scroll; "
-             "background-repeat:repeat-x; }" +
+     kOpen +
+         "body{ background-color:FF0066; background-image:url(a b.png); "
+         "background-position:Center; background-attachment:scroll; "
+         "background-repeat:repeat-x; }" +
          kTable + kClose},
     {"ItalicCrossedOutLinkCrossesOut",
      [](PageStyleSettings& s) {
@@ -115,8 +116,9 @@ const Case kCases[] = {
          s = PageStyleSettings::emptied();
          s.Text2 = "FFFFFF";
      },
-     kPlainBody + kTextRule + "FFFFFF; font-size:; font-weight:normal; font-style:normal;  font-family:" +
-         kFamilyTail + kClose},
+     kPlainBody + kTextRule +
+         "FFFFFF; font-size:; font-weight:normal; font-style:normal;  font-family:" + kFamilyTail +
+         kClose},
     {"HoverWithoutLinkColourWritesNoLinkRules",
      [](PageStyleSettings& s) {
          s.Text4 = "00FF00";
