@@ -89,13 +89,13 @@ int fail(std::ostream& err, int status, const std::string& message) {
 
 }  // namespace
 
-FieldValues::FieldValues(const std::vector<FieldSpec>& specs,
+FieldValues::FieldValues(const std::vector<FieldSpec>& fields,
                          std::map<std::string, std::string> given)
-    : specs_(specs), given_(std::move(given)) {}
+    : fields_(fields), given_(std::move(given)) {}
 
 const std::string& FieldValues::text(const std::string& name) const {
     if (auto it = given_.find(name); it != given_.end()) return it->second;
-    for (const FieldSpec& f : specs_) {
+    for (const FieldSpec& f : fields_) {
         if (f.name == name) return f.start;
     }
     static const std::string kEmpty;

@@ -28,13 +28,13 @@ struct FieldSpec {
 // The fields of one run: what was given on the command line over the start values.
 class FieldValues {
   public:
-    FieldValues(const std::vector<FieldSpec>& specs, std::map<std::string, std::string> given);
+    FieldValues(const std::vector<FieldSpec>& fields, std::map<std::string, std::string> given);
     const std::string& text(const std::string& name) const;  // given value, else start value
     int number(const std::string& name) const;  // for checks and indices (already validated)
     bool given(const std::string& name) const;
 
   private:
-    const std::vector<FieldSpec>& specs_;
+    const std::vector<FieldSpec>& fields_;
     std::map<std::string, std::string> given_;
 };
 
