@@ -72,15 +72,19 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
     return label;
 }
 
+void captionFor(QLabel* label, QWidget* field) {
+    label->setObjectName("label:" + label->text());
+    label->setBuddy(field);
+}
+
 QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName("label:" + text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setWordWrap(true);
     const int height = 2 * label->fontMetrics().height() + 2;
     label->setGeometry(px(left), field->geometry().center().y() - height / 2 + 1, px(width),
                        height);
-    label->setBuddy(field);
+    captionFor(label, field);
     field->setAccessibleName(text);
     return label;
 }

@@ -46,6 +46,9 @@ class CheckBox : public QCheckBox {
 // places it in twips.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                  int width, int height);
+// Makes label the caption of field: named "label:" and the caption, with the field as its
+// buddy (so Alt and assistive technology reach the field through it).
+void captionFor(QLabel* label, QWidget* field);
 // A row caption left of its field (left and width in twips), centred on the field's height.
 // The field becomes the label's buddy and takes the caption as its accessible name. A caption
 // too long for its width wraps onto a second line rather than being cut off.

@@ -66,9 +66,7 @@ void Form1::buildSettingsControls(QWidget* client) {
         label->setFont(font);
     };
     auto rowLabel = [&](const char* text, int top, QWidget* field) {
-        QLabel* label = ui::addLabel(client, "", text, kLabelLeft, top, kLabelWidth, 255);
-        label->setObjectName(QStringLiteral("label:%1").arg(text));
-        label->setBuddy(field);
+        ui::captionFor(ui::addLabel(client, "", text, kLabelLeft, top, kLabelWidth, 255), field);
         field->setAccessibleName(text);
     };
     auto colourRow = [&](QLineEdit*& field, const char* name, const char* label, int top,
@@ -90,9 +88,9 @@ void Form1::buildSettingsControls(QWidget* client) {
             Check[numbers[i] - 1] = ui::addCheckBox(client, name.toLatin1().constData(),
                                                     kCaptions[i], kLefts[i], top, 1215, 255);
         }
-        QLabel* rowName = ui::addLabel(client, "", label, kLabelLeft, labelTop, kLabelWidth, 255);
-        rowName->setObjectName(QStringLiteral("label:%1").arg(label));
-        rowName->setBuddy(Check[numbers[0] - 1]);
+        // The check boxes keep their own captions as accessible names.
+        ui::captionFor(ui::addLabel(client, "", label, kLabelLeft, labelTop, kLabelWidth, 255),
+                       Check[numbers[0] - 1]);
     };
 
     heading("Label1", "Background", 240);

@@ -26,7 +26,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
     Text4 = ui::addLineEdit(this, "Text4", kFieldLeft, 1200, 3360, 285);
     ui::addFieldLabel(this, "Link", Text4, kLabelLeft, kLabelWidth);
     Text5 = ui::addTextBox(this, "Text5", 120, 1920, 4440, 1155);
-    ui::addLabel(this, "label:Code :", "Code :", 120, 1620, 1215, 255)->setBuddy(Text5);
+    ui::captionFor(ui::addLabel(this, "", "Code :", 120, 1620, 1215, 255), Text5);
 
     for (QLineEdit* field : {Text1, Text2, Text3, Text4}) {
         connect(field, &QLineEdit::textChanged, this, &Form7::generate);
