@@ -103,9 +103,8 @@ const std::string& FieldValues::text(const std::string& name) const {
 }
 
 int FieldValues::number(const std::string& name) const {
+    // Only asked of checks and indices, which were checked to be digits before any run.
     const std::string& value = text(name);
-    if (std::find(kColourOptions.begin(), kColourOptions.end(), value) != kColourOptions.end())
-        return 0;
     return value.empty() ? 0 : std::stoi(value);
 }
 
