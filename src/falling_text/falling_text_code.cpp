@@ -1,8 +1,9 @@
 #include "falling_text/falling_text_code.h"
 
-#include <cstring>
+#include <optional>
 
 #include "app/colour_options.h"
+#include "app/copy_piece.h"
 #include "app/whole_number.h"
 
 namespace quillbrook {
@@ -89,18 +90,15 @@ const Frame* optionFrame(std::string_view colour) {
 }
 
 std::string columns(std::string_view shown, std::string_view colour) {
-    Frame own;
+    std::optional<Frame> own;
     const Frame* option = optionFrame(colour);
-    if (option == nullptr) makeFrame(own, colour);
-    const Frame& frame = option != nullptr ? *option : own;
+    if (option == nullptr) makeFrame(own.emplace(), colour);
+    const Frame& frame = option != nullptr ? *option : *own;
     const std::string_view code = frame.code;
     // Filled in place: one allocation, then one copy per piece with no size checks between.
     std::string out(code.size() + frame.slots.size() * shown.size(), '\0');
     char* to = out.data();
-    const auto put = [&to](std::string_view piece) {
-        if (!piece.empty()) std::memcpy(to, piece.data(), piece.size());
-        to += piece.size();
-    };
+    const auto put = [&to](std::string_view piece) { to = copyPiece(to, piece); };
     std::size_t from = 0;
     for (const std::size_t slot : frame.slots) {
         put(code.substr(from, slot - from));
@@ -125,12 +123,9 @@ std::string wrapInBig(std::string_view text, long size) {
 
 FallingTextCode buildFallingTextCode(std::string_view text, FallingTextMode mode,
                                      std::string_view sizeText, std::string_view colour) {
+    // The code is built straight into the result: moving it in afterwards cost a stall.
+    if (mode == FallingTextMode::Normal) return {.built = true, .code = columns(text, colour)};
     FallingTextCode result;
-    if (mode == FallingTextMode::Normal) {
-        result.code = columns(text, colour);
-        result.built = true;
-        return result;
-    }
     const std::optional<long> size = parseWholeNumber(sizeText);
     if (!size) {
         result.bigText.emplace();

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/copy_piece.h"
+
 namespace quillbrook {
 namespace {
 
@@ -58,80 +60,93 @@ constexpr std::string_view kViewAllEnd = R"~(" class="redlink">View All of My Fr
 constexpr std::string_view kClosing =
     R"~(</td></tr></table><br><table class="rid"><tr><td><table style="display:none"><tr><td><table><tr><td>)~";
 
-// Everything before the first friend cell: the credit line, the style block and the start of
-// the table. It never changes, so it is put together once.
-const std::string& head() {
-    static const std::string text = [] {
-        std::string t = kCreditStart;
-        t += kFriendListCreditAddress;
-        t += kCreditEnd;
-        for (const char* fragment : kStyleStart) t += fragment;
-        t += kGroupPictureHost;
-        t += kGroupPicturePath;
-        for (const char* fragment : kStyleEnd) t += fragment;
-        for (const char* fragment : kTableStart) t += fragment;
-        return t;
+// The fixed runs between a cell's fields, joined once so that each is a single copy: the
+// text before the first cell's profile address (the credit line, the style block, the start
+// of the table and of the cell), the runs between one cell's image address and the next
+// cell's profile address (within a row, and across a row break), and the end of the last cell.
+struct Runs {
+    std::string head;
+    std::string nextCell;
+    std::string nextRow;
+    std::string lastCellEnd;
+};
+
+const Runs& runs() {
+    static const Runs joined = [] {
+        Runs r;
+        r.head = kCreditStart;
+        r.head += kFriendListCreditAddress;
+        r.head += kCreditEnd;
+        for (const char* fragment : kStyleStart) r.head += fragment;
+        r.head += kGroupPictureHost;
+        r.head += kGroupPicturePath;
+        for (const char* fragment : kStyleEnd) r.head += fragment;
+        for (const char* fragment : kTableStart) r.head += fragment;
+        r.head += kCellStart;
+        r.lastCellEnd = std::string(kCellAfterImage) + kSiteImageHost + std::string(kCellEnd);
+        r.nextCell = r.lastCellEnd + std::string(kCellStart);
+        r.nextRow = r.lastCellEnd + std::string(kRowBreak) + std::string(kCellStart);
+        return r;
     }();
-    return text;
+    return joined;
 }
 
-// Calls cell(slot, rowBreakBefore) for each friend cell in output order. The first row, and
-// the first friend of each row, are written whatever the counts say.
+// Calls cell(slot, before) for each friend cell in output order, where before is the run
+// that leads into the cell (empty for the first). The first row, and the first friend of each
+// row, are written whatever the counts say.
 template <class Cell>
-void forEachCell(const FriendGrid& grid, Cell cell) {
-    const long rows = gridCount(grid.rows);
-    const long perRow = gridCount(grid.friendsPerRow);
-    for (int r = 1; r <= kFriendGridSide; ++r) {
-        if (r > 1 && rows <= r - 1) break;
+void forEachCell(const FriendGrid& grid, long rows, long perRow, Cell cell) {
+    const Runs& r = runs();
+    for (int row = 1; row <= kFriendGridSide; ++row) {
+        if (row > 1 && rows <= row - 1) break;
         for (int p = 1; p <= kFriendGridSide; ++p) {
             if (p > 1 && perRow <= p - 1) break;
-            cell(grid.friendSlots[slotAt(r, p)], r > 1 && p == 1);
+            const std::string_view before = row == 1 && p == 1 ? std::string_view()
+                                            : p == 1           ? r.nextRow
+                                                               : r.nextCell;
+            cell(grid.friendSlots[slotAt(row, p)], before);
         }
     }
 }
 
-constexpr std::size_t kCellFixedSize =
-    kCellStart.size() + kCellAfterProfile.size() + kCellAfterName.size() + kCellBeforeImage.size() +
-    kCellAfterImage.size() + std::string_view(kSiteImageHost).size() + kCellEnd.size();
-
 }  // namespace
 
 std::string generateFriendListCode(const FriendGrid& grid) {
-    // Measured first, so the text is allocated once: the code of 25 friends runs to 30 KB.
-    std::size_t size = head().size() + kClosing.size();
-    forEachCell(grid, [&size](const FriendSlot& slot, bool rowBreak) {
-        size += kCellFixedSize + 2 * shownText(slot.profileUrl).size() +
-                shownText(slot.name).size() + shownText(slot.imageUrl).size() +
-                (rowBreak ? kRowBreak.size() : 0);
+    const Runs& r = runs();
+    const long rows = gridCount(grid.rows);
+    const long perRow = gridCount(grid.friendsPerRow);
+
+    // Measured first, then filled in place with one copy per piece.
+    std::size_t size = r.head.size() + r.lastCellEnd.size() + kClosing.size();
+    forEachCell(grid, rows, perRow, [&size](const FriendSlot& slot, std::string_view before) {
+        size += before.size() + 2 * shownText(slot.profileUrl).size() +
+                kCellAfterProfile.size() + shownText(slot.name).size() + kCellAfterName.size() +
+                kCellBeforeImage.size() + shownText(slot.imageUrl).size();
     });
     if (!grid.viewAllLink.empty()) {
         size += kViewAllStart.size() + grid.viewAllLink.size() + kViewAllEnd.size();
     }
 
-    std::string out;
-    out.reserve(size);
-    out += head();
-    forEachCell(grid, [&out](const FriendSlot& slot, bool rowBreak) {
+    std::string out(size, '\0');
+    char* to = copyPiece(out.data(), r.head);
+    forEachCell(grid, rows, perRow, [&to](const FriendSlot& slot, std::string_view before) {
         const std::string& profile = shownText(slot.profileUrl);
-        if (rowBreak) out += kRowBreak;
-        out += kCellStart;
-        out += profile;
-        out += kCellAfterProfile;
-        out += shownText(slot.name);
-        out += kCellAfterName;
-        out += profile;
-        out += kCellBeforeImage;
-        out += shownText(slot.imageUrl);
-        out += kCellAfterImage;
-        out += kSiteImageHost;
-        out += kCellEnd;
+        to = copyPiece(to, before);
+        to = copyPiece(to, profile);
+        to = copyPiece(to, kCellAfterProfile);
+        to = copyPiece(to, shownText(slot.name));
+        to = copyPiece(to, kCellAfterName);
+        to = copyPiece(to, profile);
+        to = copyPiece(to, kCellBeforeImage);
+        to = copyPiece(to, shownText(slot.imageUrl));
     });
+    to = copyPiece(to, r.lastCellEnd);
     if (!grid.viewAllLink.empty()) {
-        out += kViewAllStart;
-        out += grid.viewAllLink;
-        out += kViewAllEnd;
+        to = copyPiece(to, kViewAllStart);
+        to = copyPiece(to, grid.viewAllLink);
+        to = copyPiece(to, kViewAllEnd);
     }
-    out += kClosing;
+    copyPiece(to, kClosing);
     return out;
 }
 
