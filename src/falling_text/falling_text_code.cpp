@@ -1,7 +1,5 @@
 #include "falling_text/falling_text_code.h"
 
-#include <optional>
-
 #include "app/colour_options.h"
 #include "app/copy_piece.h"
 #include "app/whole_number.h"
@@ -89,24 +87,27 @@ const Frame* optionFrame(std::string_view colour) {
     return nullptr;
 }
 
-std::string columns(std::string_view shown, std::string_view colour) {
-    std::optional<Frame> own;
-    const Frame* option = optionFrame(colour);
-    if (option == nullptr) makeFrame(own.emplace(), colour);
-    const Frame& frame = option != nullptr ? *option : *own;
+// The frame with shown in each of its slots. Filled in place: one allocation, then one copy
+// per piece with no size checks between.
+std::string fill(const Frame& frame, std::string_view shown) {
     const std::string_view code = frame.code;
-    // Filled in place: one allocation, then one copy per piece with no size checks between.
     std::string out(code.size() + frame.slots.size() * shown.size(), '\0');
     char* to = out.data();
-    const auto put = [&to](std::string_view piece) { to = copyPiece(to, piece); };
     std::size_t from = 0;
     for (const std::size_t slot : frame.slots) {
-        put(code.substr(from, slot - from));
-        put(shown);
+        to = copyPiece(to, code.substr(from, slot - from));
+        to = copyPiece(to, shown);
         from = slot;
     }
-    put(code.substr(from));
+    copyPiece(to, code.substr(from));
     return out;
+}
+
+std::string columns(std::string_view shown, std::string_view colour) {
+    if (const Frame* option = optionFrame(colour)) return fill(*option, shown);
+    Frame own;  // made here only, as even an unused one cost a clearing per keystroke
+    makeFrame(own, colour);
+    return fill(own, shown);
 }
 
 std::string wrapInBig(std::string_view text, long size) {
