@@ -117,7 +117,9 @@ QString CodeBox::selectedText() const {
     return text_.mid(from, std::max(cursor_, anchor_) - from);
 }
 
-QString CodeBox::lineText(int line) const { return text_.mid(lines_[line].start, lines_[line].length); }
+QString CodeBox::lineText(int line) const {
+    return text_.mid(lines_[line].start, lines_[line].length);
+}
 
 int CodeBox::firstVisibleLine() const { return verticalScrollBar()->value(); }
 
@@ -147,23 +149,23 @@ void CodeBox::paste() {
 
 void CodeBox::undo() {
     if (readOnly_ || undo_.empty()) return;
-    redo_.push_back({text_, cursor_, anchor_});
-    const Snapshot s = std::move(undo_.back());
+    Step step = std::move(undo_.back());
     undo_.pop_back();
-    text_ = s.text;
+    std::swap(text_, step.otherText);
     relayout();
-    setSelection(s.anchor, s.cursor);
+    setSelection(step.anchorBefore, step.cursorBefore);
+    redo_.push_back(std::move(step));
     emit textChanged();
 }
 
 void CodeBox::redo() {
     if (readOnly_ || redo_.empty()) return;
-    undo_.push_back({text_, cursor_, anchor_});
-    const Snapshot s = std::move(redo_.back());
+    Step step = std::move(redo_.back());
     redo_.pop_back();
-    text_ = s.text;
+    std::swap(text_, step.otherText);
     relayout();
-    setSelection(s.anchor, s.cursor);
+    setSelection(step.cursorAfter, step.cursorAfter);
+    undo_.push_back(std::move(step));
     emit textChanged();
 }
 
@@ -209,7 +211,8 @@ void CodeBox::relayout() {
             x = 0;
             continue;
         }
-        const int step = c.isHighSurrogate() && i + 1 < size && text_[i + 1].isLowSurrogate() ? 2 : 1;
+        const int step =
+            c.isHighSurrogate() && i + 1 < size && text_[i + 1].isLowSurrogate() ? 2 : 1;
         const qreal w = advance(i, step);
         if (c != u' ' && x + w > width && i > start) {
             const int end = lastBreak > start ? lastBreak : i;
@@ -308,9 +311,9 @@ void CodeBox::paintEvent(QPaintEvent*) {
         if (l.breakSize > 0 && from <= lineEnd(line) && to > lineEnd(line)) {
             // A selected line break shows as a space's width of highlight.
             const qreal end = layout.lineAt(0).naturalTextWidth();
-            painter.fillRect(QRectF(origin.x() + end, y, fontMetrics().horizontalAdvance(u' '),
-                                    height),
-                             palette().brush(QPalette::Highlight));
+            painter.fillRect(
+                QRectF(origin.x() + end, y, fontMetrics().horizontalAdvance(u' '), height),
+                palette().brush(QPalette::Highlight));
         }
         layout.draw(&painter, origin, selection);
         if (line == cursorLine) layout.drawCursor(&painter, origin, cursor_ - l.start, 1);
@@ -396,8 +399,20 @@ std::pair<int, int> CodeBox::wordAround(int position) const {
 }
 
 bool CodeBox::moveFor(QKeyEvent* event) {
-    enum class To { NextChar, PreviousChar, NextWord, PreviousWord, NextLine, PreviousLine,
-                    LineStart, LineEnd, Start, End, NextPage, PreviousPage };
+    enum class To {
+        NextChar,
+        PreviousChar,
+        NextWord,
+        PreviousWord,
+        NextLine,
+        PreviousLine,
+        LineStart,
+        LineEnd,
+        Start,
+        End,
+        NextPage,
+        PreviousPage
+    };
     struct Move {
         QKeySequence::StandardKey key;
         To to;
@@ -442,32 +457,50 @@ bool CodeBox::moveFor(QKeyEvent* event) {
     };
     int target = cursor_;
     switch (move->to) {
-    case To::NextChar:
-        target = hasSelection() && !move->select ? std::max(cursor_, anchor_)
-                                                 : nextPosition(cursor_);
-        break;
-    case To::PreviousChar:
-        target = hasSelection() && !move->select ? std::min(cursor_, anchor_)
-                                                 : previousPosition(cursor_);
-        break;
-    case To::NextWord: target = nextWord(cursor_); break;
-    case To::PreviousWord: target = previousWord(cursor_); break;
-    case To::NextLine: target = toLine(line + 1); break;
-    case To::PreviousLine: target = toLine(line - 1); break;
-    case To::NextPage: target = toLine(std::min(line + visibleLines(), lineCount() - 1)); break;
-    case To::PreviousPage: target = toLine(std::max(line - visibleLines(), 0)); break;
-    case To::LineStart: target = lines_[line].start; break;
-    case To::LineEnd: {
-        target = lineEnd(line);
-        // A wrapped line's end is the next line's start; stop before the space it broke at.
-        if (lines_[line].breakSize == 0 && line + 1 < lineCount() && target > lines_[line].start &&
-            text_[target - 1] == u' ') {
-            --target;
+        case To::NextChar:
+            target = hasSelection() && !move->select ? std::max(cursor_, anchor_)
+                                                     : nextPosition(cursor_);
+            break;
+        case To::PreviousChar:
+            target = hasSelection() && !move->select ? std::min(cursor_, anchor_)
+                                                     : previousPosition(cursor_);
+            break;
+        case To::NextWord:
+            target = nextWord(cursor_);
+            break;
+        case To::PreviousWord:
+            target = previousWord(cursor_);
+            break;
+        case To::NextLine:
+            target = toLine(line + 1);
+            break;
+        case To::PreviousLine:
+            target = toLine(line - 1);
+            break;
+        case To::NextPage:
+            target = toLine(std::min(line + visibleLines(), lineCount() - 1));
+            break;
+        case To::PreviousPage:
+            target = toLine(std::max(line - visibleLines(), 0));
+            break;
+        case To::LineStart:
+            target = lines_[line].start;
+            break;
+        case To::LineEnd: {
+            target = lineEnd(line);
+            // A wrapped line's end is the next line's start; stop before the space it broke at.
+            if (lines_[line].breakSize == 0 && line + 1 < lineCount() &&
+                target > lines_[line].start && text_[target - 1] == u' ') {
+                --target;
+            }
+            break;
         }
-        break;
-    }
-    case To::Start: target = 0; break;
-    case To::End: target = static_cast<int>(text_.size()); break;
+        case To::Start:
+            target = 0;
+            break;
+        case To::End:
+            target = static_cast<int>(text_.size());
+            break;
     }
     const bool vertical = move->to == To::NextLine || move->to == To::PreviousLine ||
                           move->to == To::NextPage || move->to == To::PreviousPage;
@@ -482,8 +515,8 @@ bool CodeBox::editFor(QKeyEvent* event) {
         if (hasSelection()) {
             replaceSelection({}, Edit::Deleting);
         } else if (cursor_ > 0) {
-            replaceRange(plainBackspace ? previousPosition(cursor_) : previousWord(cursor_), cursor_,
-                         {}, Edit::Deleting);
+            replaceRange(plainBackspace ? previousPosition(cursor_) : previousWord(cursor_),
+                         cursor_, {}, Edit::Deleting);
         }
         return true;
     }
@@ -515,12 +548,10 @@ bool CodeBox::event(QEvent* event) {
     // Keys this box takes are not shortcuts of the window around it.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool standard = key->matches(QKeySequence::Copy) ||
-                              key->matches(QKeySequence::SelectAll) ||
-                              (!readOnly_ && (key->matches(QKeySequence::Cut) ||
-                                              key->matches(QKeySequence::Paste) ||
-                                              key->matches(QKeySequence::Undo) ||
-                                              key->matches(QKeySequence::Redo)));
+        const bool standard =
+            key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
+            (!readOnly_ && (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste) ||
+                            key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)));
         const bool typing = !readOnly_ && !key->text().isEmpty() && key->text().front().isPrint() &&
                             !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
         if (standard || typing) {
@@ -584,12 +615,13 @@ void CodeBox::replaceRange(int from, int to, const QString& text, Edit kind) {
     // Typing or deleting on from the last edit undoes as one step.
     const bool continues = kind != Edit::Other && kind == lastEdit_ && !undo_.empty();
     if (!continues) {
-        undo_.push_back({text_, cursor_, anchor_});
+        undo_.push_back({text_, cursor_, anchor_, 0});
         if (undo_.size() > kUndoLimit) undo_.erase(undo_.begin());
     }
     redo_.clear();
     text_.replace(from, to - from, text);
     cursor_ = anchor_ = from + static_cast<int>(text.size());
+    undo_.back().cursorAfter = cursor_;
     goalX_ = -1;
     relayout();
     ensureCursorVisible();
@@ -734,17 +766,24 @@ QVariant CodeBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     const int line = lineOf(cursor_);
     const int start = lines_[line].start;
     switch (query) {
-    case Qt::ImEnabled: return !readOnly_;
-    case Qt::ImCursorRectangle: {
-        const QPoint at = positionToPoint(cursor_);
-        return QRect(viewport()->mapTo(this, at), QSize(1, lineHeight()));
-    }
-    case Qt::ImFont: return font();
-    case Qt::ImCursorPosition: return cursor_ - start;
-    case Qt::ImAnchorPosition: return std::clamp(anchor_ - start, 0, lines_[line].length);
-    case Qt::ImSurroundingText: return lineText(line);
-    case Qt::ImCurrentSelection: return selectedText();
-    default: return QAbstractScrollArea::inputMethodQuery(query);
+        case Qt::ImEnabled:
+            return !readOnly_;
+        case Qt::ImCursorRectangle: {
+            const QPoint at = positionToPoint(cursor_);
+            return QRect(viewport()->mapTo(this, at), QSize(1, lineHeight()));
+        }
+        case Qt::ImFont:
+            return font();
+        case Qt::ImCursorPosition:
+            return cursor_ - start;
+        case Qt::ImAnchorPosition:
+            return std::clamp(anchor_ - start, 0, lines_[line].length);
+        case Qt::ImSurroundingText:
+            return lineText(line);
+        case Qt::ImCurrentSelection:
+            return selectedText();
+        default:
+            return QAbstractScrollArea::inputMethodQuery(query);
     }
 }
 

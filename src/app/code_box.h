@@ -84,10 +84,13 @@ class CodeBox : public QAbstractScrollArea {
         int breakSize;  // 0 when wrapped, else the length of "\n", "\r" or "\r\n"
     };
     enum class Edit { Other, Typing, Deleting };
-    struct Snapshot {
-        QString text;
-        int cursor;
-        int anchor;
+    // One undoable edit: the text on its other side (before it on the undo stack, after it on
+    // the redo stack) and where the cursor was on each side.
+    struct Step {
+        QString otherText;
+        int cursorBefore;
+        int anchorBefore;
+        int cursorAfter;
     };
 
     qreal advance(int position, int size);
@@ -129,8 +132,8 @@ class CodeBox : public QAbstractScrollArea {
     int wordAnchorEnd_ = 0;
     QBasicTimer blink_;
 
-    std::vector<Snapshot> undo_;
-    std::vector<Snapshot> redo_;
+    std::vector<Step> undo_;
+    std::vector<Step> redo_;
     Edit lastEdit_ = Edit::Other;
 
     std::array<qreal, 128> asciiAdvance_{};
