@@ -181,12 +181,19 @@ qreal CodeBox::advance(int position, int size) {
     }
     const char16_t unit = text_[position].unicode();
     if (size == 1 && unit < 128) return asciiAdvance_[unit];
-    const QString character = text_.mid(position, size);
-    auto known = otherAdvance_.constFind(character);
+    const char32_t code = size == 2 ? QChar::surrogateToUcs4(unit, text_[position + 1]) : unit;
+    auto known = otherAdvance_.constFind(code);
     if (known == otherAdvance_.constEnd()) {
-        known = otherAdvance_.insert(character, QFontMetricsF(font()).horizontalAdvance(character));
+        const QString character = text_.mid(position, size);
+        known = otherAdvance_.insert(code, QFontMetricsF(font()).horizontalAdvance(character));
     }
     return *known;
+}
+
+int CodeBox::unitsAt(int position) const {
+    const bool pair = text_[position].isHighSurrogate() && position + 1 < text_.size() &&
+                      text_[position + 1].isLowSurrogate();
+    return pair ? 2 : 1;
 }
 
 // Wraps at the last space that fits, or anywhere in a run without one, as the word-wrapped
@@ -220,7 +227,7 @@ void CodeBox::relayout() {
             start = end;
             lastBreak = -1;
             x = 0;
-            for (int j = end; j < i; ++j) x += advance(j, 1);
+            for (int j = end; j < i; j += unitsAt(j)) x += advance(j, unitsAt(j));
             continue;
         }
         x += w;
@@ -349,9 +356,7 @@ int CodeBox::nextPosition(int position) const {
     if (position == lineEnd(line) && lines_[line].breakSize > 0) {
         return position + lines_[line].breakSize;
     }
-    const bool pair = text_[position].isHighSurrogate() && position + 1 < size &&
-                      text_[position + 1].isLowSurrogate();
-    return position + (pair ? 2 : 1);
+    return position + unitsAt(position);
 }
 
 int CodeBox::previousPosition(int position) const {

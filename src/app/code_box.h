@@ -93,6 +93,7 @@ class CodeBox : public QAbstractScrollArea {
         int cursorAfter;
     };
 
+    int unitsAt(int position) const;  // 2 for a surrogate pair, else 1
     qreal advance(int position, int size);
     void relayout();
     void updateScrollRange();
@@ -138,7 +139,7 @@ class CodeBox : public QAbstractScrollArea {
 
     std::array<qreal, 128> asciiAdvance_{};
     bool asciiMeasured_ = false;
-    QHash<QString, qreal> otherAdvance_;
+    QHash<char32_t, qreal> otherAdvance_;
     int layoutWidth_ = -1;
 };
 

@@ -39,7 +39,8 @@ QString longLine(int marquees) {
 
 TEST(CodeBox, WrapsLongLinesAtSpacesWithinItsWidthAndKeepsTheTextAsGiven) {
     const QString noSpaces(700, u'x');
-    const QString text = longLine(20) + "\r\n" + noSpaces + "\nlast";
+    const QString text = longLine(20) + "\r\n" + noSpaces + "\n" +
+                         QStringLiteral(u"Привет, мир \U0001F600 ").repeated(12) + "\nlast";
     auto box = shownBox(text);
     EXPECT_EQ(box->toPlainText(), text);
 
@@ -54,7 +55,7 @@ TEST(CodeBox, WrapsLongLinesAtSpacesWithinItsWidthAndKeepsTheTextAsGiven) {
         if (shown.startsWith(u'x')) {
             ++noSpaceLines;
         } else if (line + 1 < box->lineCount() && !box->lineText(line + 1).startsWith(u'x') &&
-                   box->lineText(line + 1) != "last") {
+                   box->lineText(line + 1) != "last" && !box->lineText(line + 1).startsWith(u'П')) {
             EXPECT_TRUE(shown.endsWith(u' ')) << "broken inside a word: " << shown.toStdString();
         }
     }
