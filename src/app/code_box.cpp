@@ -1,5 +1,7 @@
 #include "app/code_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -58,6 +60,71 @@ int kindOf(QChar c) {
     return 2;
 }
 
+// What screen readers and other assistive tools see of a code box: its text, selection and
+// cursor, as they see those of a plain text box.
+class CodeBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit CodeBoxAccessible(CodeBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override {
+        return which == QAccessible::Value ? box()->toPlainText() : QAccessibleWidget::text(which);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        s.readOnly = box()->isReadOnly();
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        const bool any = index == 0 && box()->hasSelection();
+        *start = any ? std::min(box()->cursorPosition(), box()->anchorPosition()) : 0;
+        *end = any ? std::max(box()->cursorPosition(), box()->anchorPosition()) : 0;
+    }
+    int selectionCount() const override { return box()->hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { box()->setSelection(start, end); }
+    void removeSelection(int) override {
+        box()->setSelection(box()->cursorPosition(), box()->cursorPosition());
+    }
+    void setSelection(int, int start, int end) override { box()->setSelection(start, end); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setSelection(position, position); }
+    QString text(int start, int end) const override {
+        return box()->toPlainText().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(box()->toPlainText().size()); }
+    QRect characterRect(int offset) const override {
+        const QString text = box()->toPlainText();
+        const QPoint at = box()->viewport()->mapToGlobal(box()->positionToPoint(offset));
+        const int width =
+            offset < text.size() ? box()->fontMetrics().horizontalAdvance(text[offset]) : 1;
+        return {at, QSize(width, box()->lineHeight())};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->positionAt(box()->viewport()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { box()->ensureVisible(start); }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+  private:
+    CodeBox* box() const { return static_cast<CodeBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleCodeBox(const QString&, QObject* object) {
+    auto* box = qobject_cast<CodeBox*>(object);
+    return box != nullptr ? new CodeBoxAccessible(box) : nullptr;
+}
+
 }  // namespace
 
 void speedUpLongLines(QPlainTextEdit* box) {
@@ -68,6 +135,8 @@ void speedUpLongLines(QPlainTextEdit* box) {
 }
 
 CodeBox::CodeBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    static const bool accessible = (QAccessible::installFactory(accessibleCodeBox), true);
+    Q_UNUSED(accessible);
     // Additive advances: without shaping and kerning a line is as wide as its characters.
     QFont font;
     font.setStyleStrategy(QFont::PreferNoShaping);
@@ -83,7 +152,7 @@ CodeBox::CodeBox(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void CodeBox::setPlainText(const QString& text) {
-    text_ = text;
+    const QString old = std::exchange(text_, text);
     cursor_ = anchor_ = 0;
     goalX_ = -1;
     undo_.clear();
@@ -91,6 +160,9 @@ void CodeBox::setPlainText(const QString& text) {
     lastEdit_ = Edit::Other;
     relayout();
     viewport()->update();
+    if (QAccessible::isActive()) {
+        tellAssistiveTools(QAccessibleTextUpdateEvent(this, 0, old, text_));
+    }
     emit textChanged();
 }
 
@@ -594,6 +666,13 @@ void CodeBox::keyPressEvent(QKeyEvent* event) {
 void CodeBox::moveCursor(int position, bool keepAnchor, bool keepGoalX) {
     cursor_ = position;
     if (!keepAnchor) anchor_ = position;
+    if (QAccessible::isActive()) {
+        if (hasSelection()) {
+            tellAssistiveTools(QAccessibleTextSelectionEvent(this, std::min(cursor_, anchor_),
+                                                             std::max(cursor_, anchor_)));
+        }
+        tellAssistiveTools(QAccessibleTextCursorEvent(this, cursor_));
+    }
     if (!keepGoalX) goalX_ = -1;
     lastEdit_ = Edit::Other;
     ensureCursorVisible();
@@ -601,9 +680,9 @@ void CodeBox::moveCursor(int position, bool keepAnchor, bool keepGoalX) {
     viewport()->update();
 }
 
-void CodeBox::ensureCursorVisible() {
+void CodeBox::ensureVisible(int position) {
     QScrollBar* bar = verticalScrollBar();
-    const int line = lineOf(cursor_);
+    const int line = lineOf(std::clamp(position, 0, static_cast<int>(text_.size())));
     if (line < bar->value()) {
         bar->setValue(line);
     } else if (line >= bar->value() + visibleLines()) {
@@ -624,6 +703,7 @@ void CodeBox::replaceRange(int from, int to, const QString& text, Edit kind) {
         if (undo_.size() > kUndoLimit) undo_.erase(undo_.begin());
     }
     redo_.clear();
+    const QString removed = text_.mid(from, to - from);
     text_.replace(from, to - from, text);
     cursor_ = anchor_ = from + static_cast<int>(text.size());
     undo_.back().cursorAfter = cursor_;
@@ -633,7 +713,14 @@ void CodeBox::replaceRange(int from, int to, const QString& text, Edit kind) {
     restartBlink();
     viewport()->update();
     lastEdit_ = kind;
+    if (QAccessible::isActive()) {
+        tellAssistiveTools(QAccessibleTextUpdateEvent(this, from, removed, text));
+    }
     emit textChanged();
+}
+
+void CodeBox::tellAssistiveTools(QAccessibleEvent&& event) {
+    QAccessible::updateAccessibility(&event);
 }
 
 // --- Mouse, menu, focus and input methods -------------------------------------------------

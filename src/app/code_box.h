@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class QAccessibleEvent;
 class QTextLayout;
 
 namespace quillbrook::ui {
@@ -47,6 +48,11 @@ class CodeBox : public QAbstractScrollArea {
     int firstVisibleLine() const;
     // Where a text position is drawn, in viewport coordinates (its line's top left, left edge).
     QPoint positionToPoint(int position) const;
+    // The text position nearest a point in viewport coordinates.
+    int positionAt(const QPoint& point) const;
+    // Scrolls so that the line holding position is in view.
+    void ensureVisible(int position);
+    int lineHeight() const;
 
   public slots:
     void selectAll();
@@ -100,11 +106,9 @@ class CodeBox : public QAbstractScrollArea {
     int lineOf(int position) const;
     int lineEnd(int line) const { return lines_[line].start + lines_[line].length; }
     int visibleLines() const;
-    int lineHeight() const;
     void layOutLine(QTextLayout& layout, int line) const;
     qreal xOf(int position) const;
     int positionAt(int line, qreal x) const;
-    int positionAt(const QPoint& point) const;
 
     int nextPosition(int position) const;
     int previousPosition(int position) const;
@@ -115,7 +119,8 @@ class CodeBox : public QAbstractScrollArea {
     bool moveFor(QKeyEvent* event);
     bool editFor(QKeyEvent* event);
     void moveCursor(int position, bool keepAnchor, bool keepGoalX = false);
-    void ensureCursorVisible();
+    void ensureCursorVisible() { ensureVisible(cursor_); }
+    void tellAssistiveTools(QAccessibleEvent&& event);
     void replaceSelection(const QString& text, Edit kind);
     void replaceRange(int from, int to, const QString& text, Edit kind);
     void restartBlink();
