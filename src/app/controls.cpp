@@ -131,24 +131,20 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
                            int height) {
     auto* box = new QPlainTextEdit(parent);
-    setUpTextBox(box, name, left, top, width, height);
-    return box;
-}
-
-void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int width, int height) {
     box->setObjectName(name);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setTabChangesFocus(true);
-    // Code is ASCII markup, often one long line: without shaping it lays out about twice as
-    // fast, and text in scripts that need shaping is still shaped.
+    // Without shaping a long line lays out about twice as fast; scripts that need shaping
+    // are still shaped.
     QFont font;
     font.setStyleStrategy(QFont::PreferNoShaping);
     box->setFont(font);
     speedUpLongLines(box);
     place(box, left, top, width, height);
+    return box;
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
