@@ -1,5 +1,7 @@
 #include "app/controls.h"
 
+#include <QApplication>
+#include <QCompleter>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
@@ -106,12 +108,21 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
                     const QString& text, int left, int top, int width, int height) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
-    combo->setEditable(true);
-    // A typed text stays as typed: Qt's inline completion would turn "A" into "Arial".
-    combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // The list goes in before the box becomes editable, so no line edit lays out its texts.
     combo->addItems(items);
     combo->setCurrentIndex(-1);
+    // What setEditable(true) does, less what it would undo: a combo makes an inline completer
+    // for a line edit that comes without one, and a typed text must stay as typed (Qt's
+    // completion would turn "A" into "Arial"). A shared, model-less stand-in is cheaper to
+    // pass through than a completer per combo that is dropped at once.
+    static QPointer<QCompleter> standIn;
+    if (standIn.isNull()) standIn = new QCompleter(qApp);
+    auto* edit = new QLineEdit(combo);
+    edit->setPalette(combo->palette());
+    edit->setCompleter(standIn);
+    combo->setLineEdit(edit);
+    combo->setCompleter(nullptr);
     combo->setEditText(text);
     place(combo, left, top, width, height);
     return combo;
