@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/app_style.h"
 #include "app/code_box.h"
 
 namespace quillbrook::ui {
@@ -23,11 +24,7 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
     if (maximise == Maximise::Yes) flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
-    // The layouts were drawn for a compact 8-point dialog font; wider fonts clip captions.
-    QFont font = window->font();
-    font.setFamilies({"Liberation Sans", "Arial", "Helvetica", font.family()});
-    font.setPointSizeF(8);
-    window->setFont(font);
+    window->setFont(dialogFont(window->font()));
     if (maximise == Maximise::No) {
         window->setFixedSize(px(widthTwips), px(heightTwips));
     } else {
