@@ -4,10 +4,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
@@ -727,9 +729,19 @@ void CodeBox::tellAssistiveTools(QAccessibleEvent&& event) {
 
 void CodeBox::mousePressEvent(QMouseEvent* event) {
     const int position = positionAt(event->position().toPoint());
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    dragFrom_.reset();
     if (event->button() == Qt::LeftButton) {
         selectingWords_ = false;
-        moveCursor(position, event->modifiers() & Qt::ShiftModifier);
+        const bool inSelection = hasSelection() && position >= std::min(cursor_, anchor_) &&
+                                 position < std::max(cursor_, anchor_);
+        if (inSelection && !shift) {
+            // Pressed on the selection: a drag hands the code out, a click only places the
+            // cursor.
+            dragFrom_ = event->position().toPoint();
+            return;
+        }
+        moveCursor(position, shift);
     } else if (event->button() == Qt::MiddleButton && !readOnly_ &&
                QGuiApplication::clipboard()->supportsSelection()) {
         const QString text = QGuiApplication::clipboard()->text(QClipboard::Selection);
@@ -741,6 +753,17 @@ void CodeBox::mousePressEvent(QMouseEvent* event) {
 void CodeBox::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
     const QPoint point = event->position().toPoint();
+    if (dragFrom_) {
+        if ((point - *dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
+            dragFrom_.reset();
+            auto* drag = new QDrag(this);
+            auto* data = new QMimeData;
+            data->setText(selectedText());
+            drag->setMimeData(data);
+            drag->exec(Qt::CopyAction);
+        }
+        return;
+    }
     // Dragging past an edge scrolls a line at a time.
     QScrollBar* bar = verticalScrollBar();
     if (point.y() < 0) bar->setValue(bar->value() - 1);
@@ -761,7 +784,12 @@ void CodeBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CodeBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) publishSelection();
+    if (event->button() != Qt::LeftButton) return;
+    if (dragFrom_) {
+        dragFrom_.reset();
+        moveCursor(positionAt(event->position().toPoint()), false);
+    }
+    publishSelection();
 }
 
 void CodeBox::mouseDoubleClickEvent(QMouseEvent* event) {

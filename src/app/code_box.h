@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -134,6 +135,7 @@ class CodeBox : public QAbstractScrollArea {
     bool readOnly_ = false;
     bool cursorShown_ = false;
     bool selectingWords_ = false;
+    std::optional<QPoint> dragFrom_;  // a press on the selection that may start a drag
     int wordAnchorStart_ = 0;
     int wordAnchorEnd_ = 0;
     QBasicTimer blink_;

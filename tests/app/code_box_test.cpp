@@ -184,6 +184,10 @@ TEST(CodeBox, MouseClicksDragsAndDoubleClicksSelect) {
     QTest::mouseDClick(view, Qt::LeftButton, {}, pointAt(colour + 2));
     EXPECT_EQ(box->selectedText(), "color");
 
+    QTest::mouseClick(view, Qt::LeftButton, {}, pointAt(colour + 1));  // on the selection
+    EXPECT_FALSE(box->hasSelection());
+    EXPECT_EQ(box->cursorPosition(), colour + 1);
+
     QTest::mouseClick(view, Qt::LeftButton, {}, pointAt(text.indexOf("Hi")));
     QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, pointAt(text.size()));
     EXPECT_EQ(box->selectedText(), "Hi</font>");
