@@ -30,6 +30,16 @@ class AppStyle : public QProxyStyle {
 
 }  // namespace
 
-void useAppStyle() { QApplication::setStyle(new AppStyle); }
+void useAppStyle() {
+    QApplication::setStyle(new AppStyle);
+    QApplication::setFont(dialogFont(QApplication::font()));
+}
+
+QFont dialogFont(const QFont& base) {
+    QFont font = base;
+    font.setFamilies({"Liberation Sans", "Arial", "Helvetica", base.family()});
+    font.setPointSizeF(8);
+    return font;
+}
 
 }  // namespace quillbrook::ui

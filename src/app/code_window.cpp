@@ -9,16 +9,15 @@ Form2::Form2(SettingsSource settings, QWidget* parent)
     : QWidget(parent), settings_(std::move(settings)) {
     setObjectName("Form2");
     ui::setUpWindow(this, "Code...", 5265, 4200);
-    Text1 = ui::addTextBox(this, "Text1", 120, 120, 5055, 3255);
+    Text1 = ui::addCodeBox(this, "Text1", 120, 120, 5055, 3255);
     Text1->setReadOnly(true);
-    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Command1 = ui::addButton(this, "Command1", "Re-Generate", 1920, 3600, 1215, 495);
     connect(Command1, &QPushButton::clicked, this, &Form2::generatecode);
     generatecode();
 }
 
 void Form2::generatecode() {
-    ui::replaceCode(Text1, QString::fromStdString(generatePageStyleCode(settings_())));
+    Text1->setPlainText(QString::fromStdString(generatePageStyleCode(settings_())));
 }
 
 }  // namespace quillbrook

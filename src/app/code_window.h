@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
 
+#include "app/code_box.h"
 #include "style/page_style.h"
 
 namespace quillbrook {
@@ -18,7 +18,7 @@ class Form2 : public QWidget {
 
     void generatecode();
 
-    QPlainTextEdit* Text1;
+    ui::CodeBox* Text1;
     QPushButton* Command1;  // "Re-Generate"
 
   private:

@@ -1,10 +1,13 @@
 #include "app/controls.h"
 
+#include <QApplication>
+#include <QCompleter>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 
+#include "app/app_style.h"
 #include "app/code_box.h"
 
 namespace quillbrook::ui {
@@ -21,11 +24,7 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
     if (maximise == Maximise::Yes) flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
-    // The layouts were drawn for a compact 8-point dialog font; wider fonts clip captions.
-    QFont font = window->font();
-    font.setFamilies({"Liberation Sans", "Arial", "Helvetica", font.family()});
-    font.setPointSizeF(8);
-    window->setFont(font);
+    window->setFont(dialogFont(window->font()));
     if (maximise == Maximise::No) {
         window->setFixedSize(px(widthTwips), px(heightTwips));
     } else {
@@ -106,12 +105,21 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
                     const QString& text, int left, int top, int width, int height) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
-    combo->setEditable(true);
-    // A typed text stays as typed: Qt's inline completion would turn "A" into "Arial".
-    combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // The list goes in before the box becomes editable, so no line edit lays out its texts.
     combo->addItems(items);
     combo->setCurrentIndex(-1);
+    // What setEditable(true) does, less what it would undo: a combo makes an inline completer
+    // for a line edit that comes without one, and a typed text must stay as typed (Qt's
+    // completion would turn "A" into "Arial"). A shared, model-less stand-in is cheaper to
+    // pass through than a completer per combo that is dropped at once.
+    static QPointer<QCompleter> standIn;
+    if (standIn.isNull()) standIn = new QCompleter(qApp);
+    auto* edit = new QLineEdit(combo);
+    edit->setPalette(combo->palette());
+    edit->setCompleter(standIn);
+    combo->setLineEdit(edit);
+    combo->setCompleter(nullptr);
     combo->setEditText(text);
     place(combo, left, top, width, height);
     return combo;
@@ -120,24 +128,20 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
                            int height) {
     auto* box = new QPlainTextEdit(parent);
-    setUpTextBox(box, name, left, top, width, height);
-    return box;
-}
-
-void setUpTextBox(QPlainTextEdit* box, const char* name, int left, int top, int width, int height) {
     box->setObjectName(name);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setTabChangesFocus(true);
-    // Code is ASCII markup, often one long line: without shaping it lays out about twice as
-    // fast, and text in scripts that need shaping is still shaped.
+    // Without shaping a long line lays out about twice as fast; scripts that need shaping
+    // are still shaped.
     QFont font;
     font.setStyleStrategy(QFont::PreferNoShaping);
     box->setFont(font);
     speedUpLongLines(box);
     place(box, left, top, width, height);
+    return box;
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left, int top,

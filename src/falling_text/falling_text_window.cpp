@@ -114,7 +114,7 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     Label5 = ui::addLabel(this, "Label5", "Label5", 1800, 3120, 1215, 495);
     Label5->hide();
     Label2 = ui::addLabel(this, "Label2", "Code:", 120, 4320, 1215, 495);
-    Text2 = ui::addTextBox(this, "Text2", 120, 4560, 4455, 1935);
+    Text2 = ui::addCodeBox(this, "Text2", 120, 4560, 4455, 1935);
     Label2->setBuddy(Text2);
     Text2->setAccessibleName("Code");
     Label3 = ui::addLabel(this, "Label3", "*Doesn't work in Netscape", 120, 6480, 1935, 255);
@@ -154,7 +154,7 @@ void Form11::generate() {
     if (built.bigText) Label5->setText(QString::fromStdString(*built.bigText));
     sizeNote->setVisible(built.sizeCapped);
     // A size that is not a number yet (being retyped) leaves the last code in place.
-    if (built.built) ui::replaceCode(Text2, QString::fromStdString(built.code));
+    if (built.built) Text2->setPlainText(QString::fromStdString(built.code));
 }
 
 void Form11::chooseColour(int index) {

@@ -1,8 +1,6 @@
 #include "fixed_snippets/fixed_snippet_windows.h"
 
 #include <QMessageBox>
-#include <QMimeData>
-#include <QTextCursor>
 
 #include "app/code_box.h"
 #include "app/controls.h"
@@ -11,28 +9,11 @@
 namespace quillbrook {
 namespace {
 
-// A text box for code that ends its lines in CR LF. The box keeps lines as paragraphs, so a
-// plain copy would hand out bare LF; copying puts the CR LF line ends back.
-class CrLfTextBox : public QPlainTextEdit {
-  public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-  protected:
-    QMimeData* createMimeDataFromSelection() const override {
-        QString text = textCursor().selectedText();
-        text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-        auto* data = new QMimeData;
-        data->setText(text);
-        return data;
-    }
-};
-
 // An ordinary editable box that holds one fixed code from the start.
-QPlainTextEdit* addCodeBox(QWidget* parent, const char* name, const std::string& code, int left,
-                           int top, int width, int height) {
-    auto* box = new CrLfTextBox(parent);
-    ui::setUpTextBox(box, name, left, top, width, height);
-    ui::replaceCode(box, QString::fromStdString(code));
+ui::CodeBox* addFixedCode(QWidget* parent, const char* name, const std::string& code, int left,
+                          int top, int width, int height) {
+    ui::CodeBox* box = ui::addCodeBox(parent, name, left, top, width, height);
+    box->setPlainText(QString::fromStdString(code));
     return box;
 }
 
@@ -44,11 +25,11 @@ Form12::Form12(QWidget* parent) : QWidget(parent) {
     Label1 =
         ui::addLabel(this, "Label1", "Alright this one is more complex...", 120, 240, 2415, 255);
     Label2 = ui::addLabel(this, "Label2", "Step 1: Take this Code:", 120, 600, 1815, 255);
-    Text1 = addCodeBox(this, "Text1", blogStep1Code(), 120, 960, 2775, 1935);
+    Text1 = addFixedCode(this, "Text1", blogStep1Code(), 120, 960, 2775, 1935);
     Label3 = ui::addLabel(this, "Label3", "and paste it at the very top of the my Interest Section",
                           120, 3000, 2655, 495);
     Label4 = ui::addLabel(this, "Label4", "Step 2: Take this Code:", 3120, 600, 1815, 255);
-    Text2 = addCodeBox(this, "Text2", blogStep2Code(), 3120, 960, 2775, 1935);
+    Text2 = addFixedCode(this, "Text2", blogStep2Code(), 3120, 960, 2775, 1935);
     Label5 = ui::addLabel(this, "Label5", "and pase it at the very top of the About Me section",
                           3120, 3000, 2655, 495);
     for (QLabel* label : {Label1, Label2, Label4}) ui::widenToFit(label);
@@ -61,7 +42,7 @@ Form13::Form13(QWidget* parent) : QWidget(parent) {
     ui::setUpWindow(this, "Hide Contact Box", 3465, 3195);
     Label1 = ui::addLabel(this, "Label1", "Paste this code in your About Me Section", 120, 240,
                           3015, 255);
-    Text1 = addCodeBox(this, "Text1", contactBoxCode(), 120, 600, 3135, 2295);
+    Text1 = addFixedCode(this, "Text1", contactBoxCode(), 120, 600, 3135, 2295);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setFocus();
 }
@@ -72,7 +53,7 @@ Form14::Form14(QWidget* parent) : QWidget(parent) {
     Label1 =
         ui::addLabel(this, "Label1", "Just add this to the About Me section", 120, 120, 2895, 495);
     Label1->setWordWrap(true);
-    Text1 = addCodeBox(this, "Text1", urlTableCode(), 120, 480, 2895, 2175);
+    Text1 = addFixedCode(this, "Text1", urlTableCode(), 120, 480, 2895, 2175);
     Text1->setFocus();
 }
 

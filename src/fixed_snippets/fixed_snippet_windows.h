@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QWidget>
+
+#include "app/code_box.h"
 
 namespace quillbrook {
 
@@ -13,8 +14,8 @@ class Form12 : public QWidget {
     explicit Form12(QWidget* parent = nullptr);
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
-    QPlainTextEdit* Text1;  // step 1 code
-    QPlainTextEdit* Text2;  // step 2 code
+    ui::CodeBox* Text1;  // step 1 code
+    ui::CodeBox* Text2;  // step 2 code
 };
 
 // Form13, "Hide Contact Box".
@@ -24,7 +25,7 @@ class Form13 : public QWidget {
     explicit Form13(QWidget* parent = nullptr);
 
     QLabel* Label1;
-    QPlainTextEdit* Text1;
+    ui::CodeBox* Text1;
 };
 
 // Form14, "Hide MySpace URL Table".
@@ -34,7 +35,7 @@ class Form14 : public QWidget {
     explicit Form14(QWidget* parent = nullptr);
 
     QLabel* Label1;
-    QPlainTextEdit* Text1;
+    ui::CodeBox* Text1;
 };
 
 // The modal "Contact Box" message that points to the site's contact tables page.

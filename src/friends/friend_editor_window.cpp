@@ -60,7 +60,7 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
                           "after this code will not show up in your profile.",
                           240, 5640, 6615, 495);
     Label8->setWordWrap(true);
-    Text4 = ui::addTextBox(this, "Text4", 120, 6120, 6735, 1575);
+    Text4 = ui::addCodeBox(this, "Text4", 120, 6120, 6735, 1575);
 
     Label4->setBuddy(Text1);
     Label5->setBuddy(Text2);
@@ -111,7 +111,7 @@ void Form10::setupfriends() {
 }
 
 void Form10::generate() {
-    ui::replaceCode(Text4, QString::fromStdString(generateFriendListCode(grid())));
+    Text4->setPlainText(QString::fromStdString(generateFriendListCode(grid())));
 }
 
 void Form10::showEditPanel(bool shown) {

@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <array>
 
+#include "app/code_box.h"
 #include "friends/friend_grid.h"
 
 namespace quillbrook {
@@ -40,7 +40,7 @@ class Form10 : public QWidget {
     QPushButton* Command2;                                  // "Save Friend"
     QPushButton* Command3;                                  // "Save List As"
     QPushButton* Command4;                                  // "Load List"
-    QPlainTextEdit* Text4;                                  // the code
+    ui::CodeBox* Text4;                                  // the code
 
   private:
     void editFriend(int index);

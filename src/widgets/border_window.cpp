@@ -21,7 +21,7 @@ Form15::Form15(QWidget* parent) : QWidget(parent) {
     ui::addFieldLabel(this, "Thickness", Text1, 120, 855);
     ui::addLabel(this, "label:px", "px", 1575, 540, 375, 255);
 
-    Text2 = ui::addTextBox(this, "Text2", 120, 960, 4440, 1695);
+    Text2 = ui::addCodeBox(this, "Text2", 120, 960, 4440, 1695);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label4 = ui::addLabel(this, "Label4", "Thanks for the code Corvel", 120, 2760, 4440, 255);
 
@@ -52,7 +52,7 @@ void Form15::Option1Click(std::size_t index) {
 }
 
 void Form15::generate() {
-    ui::replaceCode(Text2, QString::fromStdString(generateBorderCode(
+    Text2->setPlainText(QString::fromStdString(generateBorderCode(
                                Text1->text().toStdString(), Label3->text().toStdString())));
 }
 

@@ -61,7 +61,7 @@ Form6::Form6(QWidget* parent) : QWidget(parent) {
     font.setPointSize(12);
     Label1->setFont(font);
 
-    Text2 = ui::addTextBox(this, "Text2", 120, 1560, 6015, 1095);
+    Text2 = ui::addCodeBox(this, "Text2", 120, 1560, 6015, 1095);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2 = ui::addLabel(this, "Label2", "* Code does not work in Netscape", 120, 2760, 2655, 255);
     ui::widenToFit(Label2);
@@ -85,7 +85,7 @@ Form6::Form6(QWidget* parent) : QWidget(parent) {
 }
 
 void Form6::Text1Change() {
-    ui::replaceCode(Text2, QString::fromStdString(generateCursorCode(Text1->text().toStdString())));
+    Text2->setPlainText(QString::fromStdString(generateCursorCode(Text1->text().toStdString())));
 }
 
 }  // namespace quillbrook

@@ -2,8 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QWidget>
+
+#include "app/code_box.h"
 
 namespace quillbrook {
 
@@ -15,7 +16,7 @@ class Form6 : public QWidget {
 
     QLabel* Label1;         // the instruction, with the number box set into it
     QLineEdit* Text1;       // cursor number
-    QPlainTextEdit* Text2;  // output
+    ui::CodeBox* Text2;  // output
     QLabel* Label2;
 
   private:

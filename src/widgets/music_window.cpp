@@ -14,7 +14,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
     Check1 = ui::addCheckBox(this, "Check1", "Auto Play", 120, 540, 1335, 255);
     Check2 = ui::addCheckBox(this, "Check2", "Loop", 1560, 540, 1095, 255);
     Check3 = ui::addCheckBox(this, "Check3", "Hidden", 2760, 540, 1215, 255);
-    Text2 = ui::addTextBox(this, "Text2", 120, 960, 4200, 1485);
+    Text2 = ui::addCodeBox(this, "Text2", 120, 960, 4200, 1485);
 
     connect(Text1, &QLineEdit::textChanged, this, &Form5::generate);
     for (QCheckBox* box : {Check1, Check2, Check3}) {
@@ -29,7 +29,7 @@ void Form5::generate() {
     f.Check1 = Check1->value() == 1;
     f.Check2 = Check2->value() == 1;
     f.Check3 = Check3->value() == 1;
-    ui::replaceCode(Text2, QString::fromStdString(generateMusicCode(f)));
+    Text2->setPlainText(QString::fromStdString(generateMusicCode(f)));
 }
 
 }  // namespace quillbrook

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QWidget>
 
+#include "app/code_box.h"
 #include "app/controls.h"
 
 namespace quillbrook {
@@ -20,7 +20,7 @@ class Form5 : public QWidget {
     ui::CheckBox* Check1;   // Auto Play
     ui::CheckBox* Check2;   // Loop
     ui::CheckBox* Check3;   // Hidden
-    QPlainTextEdit* Text2;  // the code
+    ui::CodeBox* Text2;  // the code
 };
 
 }  // namespace quillbrook

@@ -25,7 +25,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
     note->setWordWrap(true);
     Text4 = ui::addLineEdit(this, "Text4", kFieldLeft, 1200, 3360, 285);
     ui::addFieldLabel(this, "Link", Text4, kLabelLeft, kLabelWidth);
-    Text5 = ui::addTextBox(this, "Text5", 120, 1920, 4440, 1155);
+    Text5 = ui::addCodeBox(this, "Text5", 120, 1920, 4440, 1155);
     ui::captionFor(ui::addLabel(this, "", "Code :", 120, 1620, 1215, 255), Text5);
 
     for (QLineEdit* field : {Text1, Text2, Text3, Text4}) {
@@ -39,7 +39,7 @@ void Form7::generate() {
     f.Text2 = Text2->text().toStdString();
     f.Text3 = Text3->text().toStdString();
     f.Text4 = Text4->text().toStdString();
-    ui::replaceCode(Text5, QString::fromStdString(generatePictureCode(f)));
+    Text5->setPlainText(QString::fromStdString(generatePictureCode(f)));
 }
 
 }  // namespace quillbrook

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QWidget>
+
+#include "app/code_box.h"
 
 namespace quillbrook {
 
@@ -19,7 +20,7 @@ class Form7 : public QWidget {
     QLineEdit* Text2;       // Height
     QLineEdit* Text3;       // Width
     QLineEdit* Text4;       // Link
-    QPlainTextEdit* Text5;  // the code
+    ui::CodeBox* Text5;  // the code
 };
 
 }  // namespace quillbrook

@@ -29,7 +29,7 @@ Form9::Form9(QWidget* parent) : QWidget(parent) {
         ui::addFieldLabel(this, row.caption, row.field, 120, 1200);
         connect(row.field, &QLineEdit::textChanged, this, &Form9::generate);
     }
-    Text5 = ui::addTextBox(this, "Text5", 120, 1920, 4170, 1845);
+    Text5 = ui::addCodeBox(this, "Text5", 120, 1920, 4170, 1845);
     generate();
 }
 
@@ -39,7 +39,7 @@ void Form9::generate() {
     f.Text2 = Text2->text().toStdString();
     f.Text3 = Text3->text().toStdString();
     f.Text4 = Text4->text().toStdString();
-    ui::replaceCode(Text5, QString::fromStdString(generateScrollBarCode(f)));
+    Text5->setPlainText(QString::fromStdString(generateScrollBarCode(f)));
 }
 
 }  // namespace quillbrook

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QWidget>
 #include <array>
+
+#include "app/code_box.h"
 
 namespace quillbrook {
 
@@ -21,7 +22,7 @@ class Form9 : public QWidget {
     QLineEdit* Text2;       // Outline Color
     QLineEdit* Text3;       // Face Color
     QLineEdit* Text4;       // Arrow Color
-    QPlainTextEdit* Text5;  // the code
+    ui::CodeBox* Text5;  // the code
     // Rows top to bottom; their buttons run Command2..Command49.
     std::array<ColorSwatchPalette*, 4> palettes{};
 };

@@ -62,7 +62,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
     caption("Border Thickness", Text5);
     unit("px", kFieldLeft + 675, 8);
 
-    Text4 = ui::addTextBox(this, "Text4", 120, rowTop(9) + 120, 6000, 6000 - rowTop(9) - 240);
+    Text4 = ui::addCodeBox(this, "Text4", 120, rowTop(9) + 120, 6000, 6000 - rowTop(9) - 240);
 
     for (QLineEdit* field : {BGC, Text1, Text3, Text2, Text5}) {
         connect(field, &QLineEdit::textChanged, this, &Form8::generate);
@@ -84,7 +84,7 @@ void Form8::generate() {
     f.Text2 = Text2->text().toStdString();
     f.Combo1 = Combo1->currentText().toStdString();
     f.Text5 = Text5->text().toStdString();
-    ui::replaceCode(Text4, QString::fromStdString(generateTableCode(f)));
+    Text4->setPlainText(QString::fromStdString(generateTableCode(f)));
 }
 
 }  // namespace quillbrook

@@ -22,7 +22,7 @@ namespace quillbrook {
 namespace {
 
 // What the user gets by selecting all of a box and copying it.
-std::string copiedText(QPlainTextEdit* box) {
+std::string copiedText(ui::CodeBox* box) {
     QApplication::clipboard()->clear();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -67,7 +67,7 @@ TEST_P(FixedWindows, ShowTheirTextsAndHandOutTheCodeWithCrLf) {
         }
     }
     for (const auto& [name, code] : c.boxes) {
-        auto* box = form->findChild<QPlainTextEdit*>(name);
+        auto* box = form->findChild<ui::CodeBox*>(name);
         ASSERT_NE(box, nullptr) << name;
         EXPECT_FALSE(box->isReadOnly()) << name;
         EXPECT_EQ(copiedText(box), code()) << name;

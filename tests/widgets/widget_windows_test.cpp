@@ -21,7 +21,7 @@ T* child(QWidget* window, const char* name) {
 }
 
 QString output(QWidget* window, const char* name) {
-    return child<QPlainTextEdit>(window, name)->toPlainText();
+    return child<ui::CodeBox>(window, name)->toPlainText();
 }
 
 void typeInto(QWidget* window, const char* name, const QString& text) {
