@@ -1,5 +1,7 @@
 #include "falling_text/falling_text_code.h"
 
+#include <cstring>
+
 #include "app/colour_options.h"
 #include "app/copy_piece.h"
 #include "app/whole_number.h"
@@ -93,13 +95,14 @@ std::string fill(const Frame& frame, std::string_view shown) {
     const std::string_view code = frame.code;
     std::string out(code.size() + frame.slots.size() * shown.size(), '\0');
     char* to = out.data();
+    // The frame's pieces are all long, so they go straight to memcpy.
     std::size_t from = 0;
     for (const std::size_t slot : frame.slots) {
-        to = copyPiece(to, code.substr(from, slot - from));
-        to = copyPiece(to, shown);
+        std::memcpy(to, code.data() + from, slot - from);
+        to = copyPiece(to + (slot - from), shown);
         from = slot;
     }
-    copyPiece(to, code.substr(from));
+    std::memcpy(to, code.data() + from, code.size() - from);
     return out;
 }
 
