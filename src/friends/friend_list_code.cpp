@@ -119,9 +119,9 @@ std::string generateFriendListCode(const FriendGrid& grid) {
     // Measured first, then filled in place with one copy per piece.
     std::size_t size = r.head.size() + r.lastCellEnd.size() + kClosing.size();
     forEachCell(grid, rows, perRow, [&size](const FriendSlot& slot, std::string_view before) {
-        size += before.size() + 2 * shownText(slot.profileUrl).size() +
-                kCellAfterProfile.size() + shownText(slot.name).size() + kCellAfterName.size() +
-                kCellBeforeImage.size() + shownText(slot.imageUrl).size();
+        size += before.size() + 2 * shownText(slot.profileUrl).size() + kCellAfterProfile.size() +
+                shownText(slot.name).size() + kCellAfterName.size() + kCellBeforeImage.size() +
+                shownText(slot.imageUrl).size();
     });
     if (!grid.viewAllLink.empty()) {
         size += kViewAllStart.size() + grid.viewAllLink.size() + kViewAllEnd.size();
