@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
+#include <QDragEnterEvent>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -149,6 +151,7 @@ CodeBox::CodeBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAcceptDrops(true);
     viewport()->setBackgroundRole(QPalette::Base);
     relayout();
 }
@@ -170,6 +173,7 @@ void CodeBox::setPlainText(const QString& text) {
 
 void CodeBox::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
+    viewport()->setAcceptDrops(!readOnly);
     setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
     restartBlink();
     viewport()->update();
@@ -731,8 +735,27 @@ void CodeBox::mousePressEvent(QMouseEvent* event) {
     const int position = positionAt(event->position().toPoint());
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     dragFrom_.reset();
+    const auto isTripleClick = [this](const QMouseEvent& press) {
+        const auto last = std::exchange(doubleClick_, std::nullopt);
+        return last &&
+               press.timestamp() - last->second <
+                   static_cast<quint64>(
+                       QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+               (press.position().toPoint() - last->first).manhattanLength() <
+                   QApplication::startDragDistance();
+    };
     if (event->button() == Qt::LeftButton) {
         selectingWords_ = false;
+        if (isTripleClick(*event)) {
+            // The whole line up to its line breaks: for generated code, all of it.
+            int start = position;
+            int end = position;
+            while (start > 0 && !isLineBreak(text_[start - 1])) --start;
+            while (end < text_.size() && !isLineBreak(text_[end])) ++end;
+            setSelection(start, end);
+            publishSelection();
+            return;
+        }
         const bool inSelection = hasSelection() && position >= std::min(cursor_, anchor_) &&
                                  position < std::max(cursor_, anchor_);
         if (inSelection && !shift) {
@@ -798,9 +821,28 @@ void CodeBox::mouseDoubleClickEvent(QMouseEvent* event) {
     wordAnchorStart_ = start;
     wordAnchorEnd_ = end;
     selectingWords_ = true;
+    doubleClick_.emplace(event->position().toPoint(), event->timestamp());
     anchor_ = start;
     moveCursor(end, true);
     publishSelection();
+}
+
+void CodeBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (!readOnly_ && event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void CodeBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (readOnly_ || !event->mimeData()->hasText()) return;
+    event->acceptProposedAction();
+    moveCursor(positionAt(event->position().toPoint()), false);  // shows where it will go
+}
+
+void CodeBox::dropEvent(QDropEvent* event) {
+    if (readOnly_ || !event->mimeData()->hasText()) return;
+    moveCursor(positionAt(event->position().toPoint()), false);
+    replaceSelection(event->mimeData()->text(), Edit::Other);
+    event->acceptProposedAction();
+    setFocus();
 }
 
 void CodeBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -76,6 +76,9 @@ class CodeBox : public QAbstractScrollArea {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -136,6 +139,8 @@ class CodeBox : public QAbstractScrollArea {
     bool cursorShown_ = false;
     bool selectingWords_ = false;
     std::optional<QPoint> dragFrom_;  // a press on the selection that may start a drag
+    // Where and when the last double click was: a press there soon after selects the line.
+    std::optional<std::pair<QPoint, quint64>> doubleClick_;
     int wordAnchorStart_ = 0;
     int wordAnchorEnd_ = 0;
     QBasicTimer blink_;

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -180,13 +182,12 @@ TEST(CodeBox, MouseClicksDragsAndDoubleClicksSelect) {
     QTest::mouseMove(view, pointAt(colour + 9));
     QTest::mouseRelease(view, Qt::LeftButton, {}, pointAt(colour + 9));
     EXPECT_EQ(box->selectedText(), "color=Red");
-
-    QTest::mouseDClick(view, Qt::LeftButton, {}, pointAt(colour + 2));
-    EXPECT_EQ(box->selectedText(), "color");
-
     QTest::mouseClick(view, Qt::LeftButton, {}, pointAt(colour + 1));  // on the selection
     EXPECT_FALSE(box->hasSelection());
     EXPECT_EQ(box->cursorPosition(), colour + 1);
+
+    QTest::mouseDClick(view, Qt::LeftButton, {}, pointAt(colour + 2));
+    EXPECT_EQ(box->selectedText(), "color");
 
     QTest::mouseClick(view, Qt::LeftButton, {}, pointAt(text.indexOf("Hi")));
     QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, pointAt(text.size()));
@@ -265,6 +266,47 @@ TEST(CodeBox, ShowsAssistiveToolsItsTextSelectionAndCursor) {
     EXPECT_EQ(text->cursorPosition(), 8);
     const QRect w = text->characterRect(6);
     EXPECT_EQ(text->offsetAtPoint(w.topLeft() + QPoint(1, w.height() / 2)), 6);
+}
+
+// A press shortly after a double click, where it was, selects the whole line.
+TEST(CodeBox, TripleClickSelectsTheLineUpToItsBreaks) {
+    auto box = shownBox("first\n" + longLine(3) + "\r\nlast");
+    QWidget* view = box->viewport();
+    const QPoint at = box->positionToPoint(10) + QPoint(1, box->fontMetrics().height() / 2);
+    const auto send = [&](QEvent::Type type, quint64 timestamp) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        event.setTimestamp(timestamp);
+        QApplication::sendEvent(view, &event);
+    };
+    send(QEvent::MouseButtonDblClick, 1000);
+    send(QEvent::MouseButtonRelease, 1010);
+    send(QEvent::MouseButtonPress, 1100);
+    EXPECT_EQ(box->selectedText(), longLine(3));
+
+    box->verticalScrollBar()->setValue(0);  // selecting scrolled to the line's end
+    send(QEvent::MouseButtonDblClick, 5000);
+    send(QEvent::MouseButtonRelease, 5010);
+    send(QEvent::MouseButtonPress, 5000 + 5000);  // too late: a plain click
+    send(QEvent::MouseButtonRelease, 5000 + 5010);
+    EXPECT_FALSE(box->hasSelection());
+    EXPECT_EQ(box->cursorPosition(), 10);
+}
+
+TEST(CodeBox, TakesDroppedTextWhereItIsDroppedUnlessReadOnly) {
+    for (const bool readOnly : {false, true}) {
+        auto box = shownBox("<font>");
+        box->setReadOnly(readOnly);
+        QMimeData data;
+        data.setText("Hi");
+        const QPoint at = box->positionToPoint(6) + QPoint(1, 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &enter);
+        EXPECT_EQ(enter.isAccepted(), !readOnly);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &drop);
+        EXPECT_EQ(box->toPlainText(), readOnly ? "<font>" : "<font>Hi");
+    }
 }
 
 }  // namespace
