@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_style.h"
 #include "goals.h"
 
 namespace quillbrook::bench {
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     using namespace quillbrook::bench;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    quillbrook::ui::useAppStyle();  // the windows measured look as the program shows them
     benchmark::Initialize(&argc, argv);
     Collector collector(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
                                               : benchmark::ConsoleReporter::OO_Tabular);

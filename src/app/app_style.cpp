@@ -1,6 +1,7 @@
 #include "app/app_style.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -28,18 +29,19 @@ class AppStyle : public QProxyStyle {
     }
 };
 
-}  // namespace
-
-void useAppStyle() {
-    QApplication::setStyle(new AppStyle);
-    QApplication::setFont(dialogFont(QApplication::font()));
-}
-
+// The compact dialog font the layouts were drawn for; wider fonts clip their captions.
 QFont dialogFont(const QFont& base) {
     QFont font = base;
     font.setFamilies({"Liberation Sans", "Arial", "Helvetica", base.family()});
     font.setPointSizeF(8);
     return font;
+}
+
+}  // namespace
+
+void useAppStyle() {
+    QApplication::setStyle(new AppStyle);
+    QApplication::setFont(dialogFont(QApplication::font()));
 }
 
 }  // namespace quillbrook::ui

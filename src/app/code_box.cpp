@@ -54,6 +54,12 @@ constexpr int kMargin = 4;  // as a plain text box's document margin
 constexpr std::size_t kUndoLimit = 100;
 constexpr int kTabSpaces = 4;
 
+// A key that types its text: printable, and not a command chord.
+bool isTyping(const QKeyEvent& key) {
+    return !key.text().isEmpty() && key.text().front().isPrint() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
 bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r'; }
 
 // Spaces, word characters and punctuation: a word move or a double click stops where the kind
@@ -225,25 +231,24 @@ void CodeBox::paste() {
     if (!text.isEmpty()) replaceSelection(text, Edit::Other);
 }
 
-void CodeBox::undo() {
-    if (readOnly_ || undo_.empty()) return;
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
-    std::swap(text_, step.otherText);
-    relayout();
-    setSelection(step.anchorBefore, step.cursorBefore);
-    redo_.push_back(std::move(step));
-    emit textChanged();
-}
+void CodeBox::undo() { takeStep(undo_, redo_, true); }
 
-void CodeBox::redo() {
-    if (readOnly_ || redo_.empty()) return;
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
+void CodeBox::redo() { takeStep(redo_, undo_, false); }
+
+// Swaps the text with the step's other side and moves the step to the other stack; the cursor
+// goes where it was before the edit (undo) or after it (redo).
+void CodeBox::takeStep(std::vector<Step>& from, std::vector<Step>& to, bool undoing) {
+    if (readOnly_ || from.empty()) return;
+    Step step = std::move(from.back());
+    from.pop_back();
     std::swap(text_, step.otherText);
     relayout();
-    setSelection(step.cursorAfter, step.cursorAfter);
-    undo_.push_back(std::move(step));
+    if (undoing) {
+        setSelection(step.anchorBefore, step.cursorBefore);
+    } else {
+        setSelection(step.cursorAfter, step.cursorAfter);
+    }
+    to.push_back(std::move(step));
     emit textChanged();
 }
 
@@ -618,10 +623,8 @@ bool CodeBox::editFor(QKeyEvent* event) {
         replaceSelection(QStringLiteral("\n"), Edit::Other);
         return true;
     }
-    const QString text = event->text();
-    const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-    if (!text.isEmpty() && !commandKey && text.front().isPrint()) {
-        replaceSelection(text, Edit::Typing);
+    if (isTyping(*event)) {
+        replaceSelection(event->text(), Edit::Typing);
         return true;
     }
     return false;
@@ -635,8 +638,7 @@ bool CodeBox::event(QEvent* event) {
             key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
             (!readOnly_ && (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste) ||
                             key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)));
-        const bool typing = !readOnly_ && !key->text().isEmpty() && key->text().front().isPrint() &&
-                            !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        const bool typing = !readOnly_ && isTyping(*key);
         if (standard || typing) {
             event->accept();
             return true;
@@ -709,7 +711,7 @@ void CodeBox::replaceRange(int from, int to, const QString& text, Edit kind) {
         if (undo_.size() > kUndoLimit) undo_.erase(undo_.begin());
     }
     redo_.clear();
-    const QString removed = text_.mid(from, to - from);
+    const QString removed = QAccessible::isActive() ? text_.mid(from, to - from) : QString();
     text_.replace(from, to - from, text);
     cursor_ = anchor_ = from + static_cast<int>(text.size());
     undo_.back().cursorAfter = cursor_;

@@ -125,6 +125,7 @@ class CodeBox : public QAbstractScrollArea {
     void moveCursor(int position, bool keepAnchor, bool keepGoalX = false);
     void ensureCursorVisible() { ensureVisible(cursor_); }
     void tellAssistiveTools(QAccessibleEvent&& event);
+    void takeStep(std::vector<Step>& from, std::vector<Step>& to, bool undoing);
     void replaceSelection(const QString& text, Edit kind);
     void replaceRange(int from, int to, const QString& text, Edit kind);
     void restartBlink();

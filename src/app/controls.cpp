@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/app_style.h"
 #include "app/code_box.h"
 
 namespace quillbrook::ui {
@@ -24,7 +23,6 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
     if (maximise == Maximise::Yes) flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
-    window->setFont(dialogFont(window->font()));
     if (maximise == Maximise::No) {
         window->setFixedSize(px(widthTwips), px(heightTwips));
     } else {

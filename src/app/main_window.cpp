@@ -40,7 +40,6 @@ constexpr int kFieldLeft = 2040;
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
-    // The window's font first: every control created later lays its text out once, in it.
     ui::setUpWindow(this, "Quillbrook V 1.4.2.1", 6510, 7890);
     auto* client = new QWidget(this);
     client->setObjectName("client");
