@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_style.h"
 #include "goals.h"
+#include "ui/app_style.h"
 
 namespace quillbrook::bench {
 namespace {

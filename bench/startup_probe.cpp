@@ -11,8 +11,8 @@
 #include <string>
 
 #ifdef PROBE_QUILLBROOK
-#include "app/app_style.h"
 #include "app/main_window.h"
+#include "ui/app_style.h"
 #else
 #include <QLabel>
 #endif

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/whole_number.h"
+#include "common/whole_number.h"
 #include "falling_text/falling_text_code.h"
 #include "friends/friend_grid.h"
 #include "friends/friend_list_code.h"

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a friend list file.
+#include "common/windows1252.h"
 #include "friends/friend_list_file.h"
 #include "fuzz_input.h"
-#include "settings_files/windows1252.h"
 
 using namespace quillbrook;
 using namespace quillbrook::fuzz;

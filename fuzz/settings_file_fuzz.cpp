@@ -1,7 +1,7 @@
 // Arbitrary bytes as a ".mys" settings file.
+#include "common/windows1252.h"
 #include "fuzz_input.h"
 #include "settings_files/settings_file.h"
-#include "settings_files/windows1252.h"
 
 using namespace quillbrook;
 using namespace quillbrook::fuzz;

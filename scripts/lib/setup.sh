@@ -46,7 +46,13 @@ install_missing() {
 }
 
 configure_and_build() {
+  # ccache, when the machine has it, makes rebuilds in other checkouts of the tree cheap.
+  local launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    export CCACHE_BASEDIR="$ROOT"
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-    -DQUILLBROOK_SANITIZE="$SANITIZE" "$@" >/dev/null
+    -DQUILLBROOK_SANITIZE="$SANITIZE" "${launcher[@]}" "$@" >/dev/null
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/code_box.h"
 #include "style/page_style.h"
+#include "ui/code_box.h"
 
 namespace quillbrook {
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "app/code_window.h"
+#include "common/version.h"
 #include "falling_text/falling_text_window.h"
 #include "fixed_snippets/fixed_snippet_windows.h"
 #include "friends/friend_editor_window.h"
@@ -40,7 +41,7 @@ constexpr int kFieldLeft = 2040;
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
-    ui::setUpWindow(this, "Quillbrook V 1.4.2.1", 6510, 7890);
+    ui::setUpWindow(this, QString("Quillbrook V ") + kProgramVersion, 6510, 7890);
     auto* client = new QWidget(this);
     client->setObjectName("client");
     client->setFixedSize(ui::px(6510), ui::px(7890));

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <array>
 
-#include "app/controls.h"
 #include "friends/friend_grid.h"
 #include "style/page_style.h"
+#include "ui/controls.h"
 
 namespace quillbrook {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/colour_options.h"
+#include "common/colour_options.h"
+#include "common/version.h"
 
 namespace quillbrook::cli {
 namespace {
 
 constexpr const char* kProgram = "quillbrook-code";
-constexpr const char* kVersion = "1.4.2.1";
 
 const FieldSpec* findField(const Generator& g, const std::string& name) {
     for (const FieldSpec& f : g.fields) {
@@ -118,7 +118,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return 0;
     }
     if (first == "--version") {
-        out << kProgram << " " << kVersion << "\n";
+        out << kProgram << " " << kProgramVersion << "\n";
         return 0;
     }
 

@@ -1,5 +1,5 @@
-#include "app/colour_options.h"
 #include "cli/generators.h"
+#include "common/colour_options.h"
 #include "falling_text/falling_text_code.h"
 
 namespace quillbrook::cli {

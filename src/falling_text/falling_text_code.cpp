@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/colour_options.h"
-#include "app/copy_piece.h"
-#include "app/whole_number.h"
+#include "common/colour_options.h"
+#include "common/copy_piece.h"
+#include "common/whole_number.h"
 
 namespace quillbrook {
 namespace {

@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 
-#include "app/code_box.h"
-#include "app/colour_options.h"
+#include "common/colour_options.h"
 #include "falling_text/falling_text_code.h"
+#include "ui/code_box.h"
 
 namespace quillbrook {
 namespace {

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <array>
 
-#include "app/code_box.h"
-#include "app/controls.h"
+#include "ui/code_box.h"
+#include "ui/controls.h"
 
 namespace quillbrook {
 
@@ -27,7 +27,7 @@ class Form11 : public QWidget {
     QLabel *Label1, *Label2, *Label3, *Label4;
     QLabel* Label5;         // hidden: the text wrapped in <big> by the last big-letter run
     QPlainTextEdit* Text1;  // the text to fall
-    ui::CodeBox* Text2;  // the code
+    ui::CodeBox* Text2;     // the code
     ui::CheckBox* Check1;   // "Big"
     QLineEdit* Text3;       // how many <big> wrappers
     std::array<QRadioButton*, 5> Option1{};

@@ -2,9 +2,9 @@
 
 #include <QMessageBox>
 
-#include "app/code_box.h"
-#include "app/controls.h"
 #include "fixed_snippets/fixed_texts.h"
+#include "ui/code_box.h"
+#include "ui/controls.h"
 
 namespace quillbrook {
 namespace {

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/code_box.h"
+#include "ui/code_box.h"
 
 namespace quillbrook {
 

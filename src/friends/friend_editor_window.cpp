@@ -3,11 +3,11 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
-#include "app/code_box.h"
-#include "app/controls.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
 #include "settings_files/settings_file.h"
+#include "ui/code_box.h"
+#include "ui/controls.h"
 
 namespace quillbrook {
 namespace {

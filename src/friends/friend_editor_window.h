@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <array>
 
-#include "app/code_box.h"
 #include "friends/friend_grid.h"
+#include "ui/code_box.h"
 
 namespace quillbrook {
 
@@ -40,7 +40,7 @@ class Form10 : public QWidget {
     QPushButton* Command2;                                  // "Save Friend"
     QPushButton* Command3;                                  // "Save List As"
     QPushButton* Command4;                                  // "Load List"
-    ui::CodeBox* Text4;                                  // the code
+    ui::CodeBox* Text4;                                     // the code
 
   private:
     void editFriend(int index);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/whole_number.h"
+#include "common/whole_number.h"
 
 namespace quillbrook {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/copy_piece.h"
+#include "common/copy_piece.h"
 
 namespace quillbrook {
 namespace {

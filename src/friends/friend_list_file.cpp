@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "settings_files/text_file.h"
-#include "settings_files/windows1252.h"
+#include "common/text_file.h"
+#include "common/windows1252.h"
 
 namespace quillbrook {
 namespace {

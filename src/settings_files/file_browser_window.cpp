@@ -8,8 +8,8 @@
 #include <QStorageInfo>
 #include <QStyle>
 
-#include "app/controls.h"
 #include "settings_files/settings_file.h"
+#include "ui/controls.h"
 
 namespace quillbrook {
 namespace {

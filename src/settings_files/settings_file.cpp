@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/whole_number.h"
-#include "settings_files/text_file.h"
-#include "settings_files/windows1252.h"
+#include "common/text_file.h"
+#include "common/whole_number.h"
+#include "common/windows1252.h"
 
 namespace quillbrook {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/controls.h"
 #include "style/swatch_colours.h"
+#include "ui/controls.h"
 
 namespace quillbrook {
 namespace {

@@ -1,8 +1,8 @@
 #include "widgets/border_window.h"
 
-#include "app/code_box.h"
-#include "app/colour_options.h"
-#include "app/controls.h"
+#include "common/colour_options.h"
+#include "ui/code_box.h"
+#include "ui/controls.h"
 #include "widgets/border_code.h"
 
 namespace quillbrook {
@@ -52,8 +52,8 @@ void Form15::Option1Click(std::size_t index) {
 }
 
 void Form15::generate() {
-    Text2->setPlainText(QString::fromStdString(generateBorderCode(
-                               Text1->text().toStdString(), Label3->text().toStdString())));
+    Text2->setPlainText(QString::fromStdString(
+        generateBorderCode(Text1->text().toStdString(), Label3->text().toStdString())));
 }
 
 }  // namespace quillbrook

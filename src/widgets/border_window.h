@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/code_box.h"
+#include "ui/code_box.h"
 
 namespace quillbrook {
 
@@ -20,7 +20,7 @@ class Form15 : public QWidget {
 
     std::array<QRadioButton*, 5> Option1{};  // White, Black, Blue, Green, Red
     QLineEdit* Text1;                        // thickness
-    ui::CodeBox* Text2;                   // output
+    ui::CodeBox* Text2;                      // output
     QLabel* Label3;                          // hidden: the caption of the colour last chosen
     QLabel* Label4;
 

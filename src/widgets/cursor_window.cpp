@@ -3,8 +3,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "app/code_box.h"
-#include "app/controls.h"
+#include "ui/code_box.h"
+#include "ui/controls.h"
 #include "widgets/cursor_code.h"
 
 namespace quillbrook {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "app/code_box.h"
+#include "ui/code_box.h"
 
 namespace quillbrook {
 
@@ -14,8 +14,8 @@ class Form6 : public QWidget {
   public:
     explicit Form6(QWidget* parent = nullptr);
 
-    QLabel* Label1;         // the instruction, with the number box set into it
-    QLineEdit* Text1;       // cursor number
+    QLabel* Label1;      // the instruction, with the number box set into it
+    QLineEdit* Text1;    // cursor number
     ui::CodeBox* Text2;  // output
     QLabel* Label2;
 

@@ -1,6 +1,6 @@
 #include "widgets/music_window.h"
 
-#include "app/code_box.h"
+#include "ui/code_box.h"
 #include "widgets/snippet_code.h"
 
 namespace quillbrook {

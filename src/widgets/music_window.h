@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "app/code_box.h"
-#include "app/controls.h"
+#include "ui/code_box.h"
+#include "ui/controls.h"
 
 namespace quillbrook {
 
@@ -16,11 +16,11 @@ class Form5 : public QWidget {
 
     void generate();
 
-    QLineEdit* Text1;       // Music URL
-    ui::CheckBox* Check1;   // Auto Play
-    ui::CheckBox* Check2;   // Loop
-    ui::CheckBox* Check3;   // Hidden
-    ui::CodeBox* Text2;  // the code
+    QLineEdit* Text1;      // Music URL
+    ui::CheckBox* Check1;  // Auto Play
+    ui::CheckBox* Check2;  // Loop
+    ui::CheckBox* Check3;  // Hidden
+    ui::CodeBox* Text2;    // the code
 };
 
 }  // namespace quillbrook

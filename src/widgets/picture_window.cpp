@@ -1,7 +1,7 @@
 #include "widgets/picture_window.h"
 
-#include "app/code_box.h"
-#include "app/controls.h"
+#include "ui/code_box.h"
+#include "ui/controls.h"
 #include "widgets/snippet_code.h"
 
 namespace quillbrook {

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "app/code_box.h"
+#include "ui/code_box.h"
 
 namespace quillbrook {
 
@@ -16,10 +16,10 @@ class Form7 : public QWidget {
 
     void generate();
 
-    QLineEdit* Text1;       // Image URL
-    QLineEdit* Text2;       // Height
-    QLineEdit* Text3;       // Width
-    QLineEdit* Text4;       // Link
+    QLineEdit* Text1;    // Image URL
+    QLineEdit* Text2;    // Height
+    QLineEdit* Text3;    // Width
+    QLineEdit* Text4;    // Link
     ui::CodeBox* Text5;  // the code
 };
 

@@ -1,8 +1,8 @@
 #include "widgets/scroll_bars_window.h"
 
-#include "app/code_box.h"
-#include "app/controls.h"
 #include "style/color_swatch_palette.h"
+#include "ui/code_box.h"
+#include "ui/controls.h"
 #include "widgets/scroll_bar_code.h"
 
 namespace quillbrook {

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/code_box.h"
+#include "ui/code_box.h"
 
 namespace quillbrook {
 
@@ -18,10 +18,10 @@ class Form9 : public QWidget {
 
     void generate();
 
-    QLineEdit* Text1;       // Track Color
-    QLineEdit* Text2;       // Outline Color
-    QLineEdit* Text3;       // Face Color
-    QLineEdit* Text4;       // Arrow Color
+    QLineEdit* Text1;    // Track Color
+    QLineEdit* Text2;    // Outline Color
+    QLineEdit* Text3;    // Face Color
+    QLineEdit* Text4;    // Arrow Color
     ui::CodeBox* Text5;  // the code
     // Rows top to bottom; their buttons run Command2..Command49.
     std::array<ColorSwatchPalette*, 4> palettes{};

@@ -1,8 +1,8 @@
 #include "widgets/tables_window.h"
 
-#include "app/code_box.h"
-#include "app/controls.h"
 #include "style/color_swatch_palette.h"
+#include "ui/code_box.h"
+#include "ui/controls.h"
 #include "widgets/table_code.h"
 
 namespace quillbrook {

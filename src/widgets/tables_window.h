@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "app/code_box.h"
+#include "ui/code_box.h"
 
 namespace quillbrook {
 
@@ -26,7 +26,7 @@ class Form8 : public QWidget {
     QLineEdit* Text2;                        // Border Color
     QComboBox* Combo1;                       // Border Style
     QLineEdit* Text5;                        // Border Thickness (px)
-    ui::CodeBox* Text4;                   // the code
+    ui::CodeBox* Text4;                      // the code
     ColorSwatchPalette* backgroundSwatches;  // Command2..Command13, bound to BGC
     ColorSwatchPalette* borderSwatches;      // Command14..Command25, bound to Text2
 };

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "app/colour_options.h"
 #include "app/main_window.h"
+#include "common/colour_options.h"
 #include "falling_text/falling_text_code.h"
 
 // Readable failures: gtest would otherwise print a QString as a list of 2-byte objects.

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "app/app_style.h"
+#include "ui/app_style.h"
 
 // Runs the window tests inside one QApplication, on the offscreen platform unless the caller
 // chose another, in the program's own style.

@@ -1,4 +1,4 @@
-#include "app/code_box.h"
+#include "ui/code_box.h"
 
 #include <gtest/gtest.h>
 

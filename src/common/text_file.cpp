@@ -1,4 +1,4 @@
-#include "settings_files/text_file.h"
+#include "common/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "settings_files/windows1252.h"
+#include "common/windows1252.h"
 
 namespace quillbrook {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings_files/windows1252.h"
+#include "common/windows1252.h"
 
 #include <array>
 #include <cstdint>

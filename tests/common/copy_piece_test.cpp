@@ -1,4 +1,4 @@
-#include "app/copy_piece.h"
+#include "common/copy_piece.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/controls.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/code_box.h"
+#include "ui/code_box.h"
 
 namespace quillbrook::ui {
 

@@ -62,7 +62,7 @@ QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int
 QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
                     const QString& text, int left, int top, int width, int height);
 // A multi-line text box for typing in, with a vertical scroll bar, word-wrapped like the
-// original boxes. Boxes that show generated code are CodeBox (app/code_box.h).
+// original boxes. Boxes that show generated code are CodeBox (ui/code_box.h).
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
                            int height);
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left, int top,

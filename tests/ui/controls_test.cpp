@@ -1,9 +1,9 @@
-#include "app/controls.h"
+#include "ui/controls.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>

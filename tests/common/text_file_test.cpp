@@ -1,4 +1,4 @@
-#include "settings_files/text_file.h"
+#include "common/text_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "settings_files/windows1252.h"
+#include "common/windows1252.h"
 
 namespace quillbrook {
 namespace {

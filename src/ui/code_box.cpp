@@ -1,4 +1,4 @@
-#include "app/code_box.h"
+#include "ui/code_box.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/controls.h"
+#include "ui/controls.h"
 
 namespace quillbrook::ui {
 namespace {
