@@ -10,10 +10,15 @@
 #include <QTextCursor>
 #include <ctime>
 
+#include "common/colour_options.h"
+#include "falling_text/falling_text_code.h"
 #include "falling_text/falling_text_window.h"
+#include "friends/friend_list_code.h"
 #include "friends/friend_editor_window.h"
 #include "goals.h"
 #include "style/color_swatch_palette.h"
+#include "style/swatch_colours.h"
+#include "widgets/scroll_bar_code.h"
 #include "widgets/scroll_bars_window.h"
 
 namespace quillbrook::bench {
@@ -43,6 +48,15 @@ void showAndSettle(QWidget& window) {
     QApplication::processEvents();
 }
 
+// After the timed inputs the window must show the code its builder makes for the fields as
+// they stand: a window that stopped rebuilding would do less work and meet its goal too easily.
+void checkCode(benchmark::State& state, const QString& shown, const std::string& built) {
+    state.counters["code_bytes"] = static_cast<double>(shown.size());
+    const bool right = shown.toStdString() == built;
+    state.counters["wrong_code"] = right ? 0 : 1;
+    if (!right) state.SetLabel("the window does not show the code for its fields");
+}
+
 void saveFriend(benchmark::State& state) {
     HeldFriends held;
     const std::string address(200, 'a');
@@ -54,14 +68,21 @@ void saveFriend(benchmark::State& state) {
     window.Combo1->setEditText("5");
     window.Combo2->setEditText("5");
     showAndSettle(window);
-    int slot = 0;
+    FriendGrid expected;
+    expected.friendSlots = held.friendSlots;
+    expected.rows = expected.friendsPerRow = "5";
+    int slot = 0, k = 0;
     for (auto _ : state) {
         QTest::mouseClick(window.Command1[slot], Qt::LeftButton);  // opens the edit panel
+        // A new name each time, so every save changes the code.
+        const std::string name = "Friend " + std::to_string(slot) + " " + std::to_string(k++);
+        window.Text1->setText(QString::fromStdString(name));
+        expected.friendSlots[slot].name = name;
         QApplication::processEvents();
         state.SetIterationTime(timed([&] { QTest::mouseClick(window.Command2, Qt::LeftButton); }));
         slot = (slot + 1) % kFriendSlotCount;
     }
-    state.counters["code_bytes"] = window.Text4->toPlainText().size();
+    checkCode(state, window.Text4->toPlainText(), generateFriendListCode(expected));
 }
 
 void fallingTextKeystroke(benchmark::State& state) {
@@ -73,25 +94,32 @@ void fallingTextKeystroke(benchmark::State& state) {
     window.Text1->setPlainText(QString::fromStdString(typed));
     showAndSettle(window);
     window.Text1->moveCursor(QTextCursor::End);
+    window.Text2->setPlainText("stale");
     int k = 0;
     for (auto _ : state) {
         // Type and take back in turn, so the text stays about 2 KB long.
         const Qt::Key key = k++ % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace;
         state.SetIterationTime(timed([&] { QTest::keyClick(window.Text1, key); }));
     }
-    state.counters["code_bytes"] = window.Text2->toPlainText().size();
+    const std::string now = window.Text1->toPlainText().toStdString();
+    checkCode(state, window.Text2->toPlainText(),
+              buildFallingTextCode(now, FallingTextMode::Normal, "1", kColourOptions[0]).code);
 }
 
 void scrollBarSwatch(benchmark::State& state) {
     Form9 window;
     showAndSettle(window);
+    ScrollBarFields expected;
+    std::string* rows[] = {&expected.Text1, &expected.Text2, &expected.Text3, &expected.Text4};
     int k = 0;
     for (auto _ : state) {
         // Alternate swatches so every click changes the text.
         QPushButton* swatch = window.palettes[k % 4]->button(k % 12);
+        *rows[k % 4] = kSwatchColours[k % 12].text;
         state.SetIterationTime(timed([&] { QTest::mouseClick(swatch, Qt::LeftButton); }));
         ++k;
     }
+    checkCode(state, window.Text5->toPlainText(), generateScrollBarCode(expected));
 }
 
 const bool registered = [] {
@@ -107,6 +135,9 @@ const bool registered = [] {
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
         addBudgetGoal(std::string(name) + " vs 16 ms frame", name, kFrameMs, kGoalShareOfFrame);
+        // The counter is 0 when the window showed the right code and 1 when not (a goal of 0
+        // would make the line a note, so the goal is a half).
+        addCounterGoal(std::string(name) + " shows the built code", name, "wrong_code", 0.5);
     }
     return true;
 }();

@@ -15,14 +15,28 @@ using namespace quillbrook::fuzz;
 
 namespace {
 
-const std::filesystem::path& privateFolder() {
-    static const std::filesystem::path folder = [] {
+// Made on first use and removed with everything in it when the run ends.
+class PrivateFolder {
+  public:
+    PrivateFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "quillbrook-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+        path_ = pattern;
+    }
+    ~PrivateFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& privateFolder() {
+    static const PrivateFolder folder;
+    return folder.path();
 }
 
 bool isSaveCommand(const std::string& arg) {

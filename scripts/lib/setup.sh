@@ -22,6 +22,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils xdotool
   clang-14 libclang-rt-14-dev
+  locales libc-l10n
 )
 
 install_missing() {
@@ -43,6 +44,19 @@ install_missing() {
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"
+}
+
+# Generates a locale such as de_DE.UTF-8 when the system lacks it, for a run of the suite in
+# another language.
+ensure_locale() {
+  local name="$1"
+  local lang="${name%%.*}" charset="${name#*.}"
+  local listed
+  listed="$lang.$(echo "$charset" | tr -d '-' | tr '[:upper:]' '[:lower:]')"
+  locale -a | grep -qx "$listed" && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" localedef -i "$lang" -f "$charset" "$name"
 }
 
 configure_and_build() {

@@ -10,16 +10,12 @@
 #include <QTimer>
 
 #include "app/code_window.h"
+#include "window_controls.h"
 
 namespace quillbrook {
 namespace {
 
-template <class T>
-T* child(QWidget* parent, const char* name) {
-    T* found = parent->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+using testing::control;
 
 void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -39,7 +35,7 @@ class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override { form1.show(); }
     void clickButton(const char* name) {
-        QTest::mouseClick(child<QPushButton>(&form1, name), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&form1, name), Qt::LeftButton);
     }
     Form1 form1;
 };
@@ -73,7 +69,7 @@ TEST_F(MainWindowTest, SwatchRowsSitBesideTheirFields) {
     for (const auto& [field, first] : rows) {
         for (int k = 0; k < 12; ++k) {
             auto* button =
-                child<QPushButton>(&form1, qPrintable(QString("Command%1").arg(first + k)));
+                control<QPushButton>(&form1, qPrintable(QString("Command%1").arg(first + k)));
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->geometry(),
                       QRect(field->geometry().right() + 1 + 7 + 8 * k, field->y() + 8, 9, 9));
@@ -90,8 +86,8 @@ TEST_F(MainWindowTest, SwatchRowsSitBesideTheirFields) {
             EXPECT_EQ(shown.pixelColor(centre), QColor::fromRgb(squares[k])) << first + k;
         }
     }
-    EXPECT_EQ(child<QPushButton>(&form1, "Command5")->accessibleName(), "Background Color FF0066");
-    EXPECT_EQ(child<QPushButton>(&form1, "Command5")->toolTip(), "Background Color FF0066");
+    EXPECT_EQ(control<QPushButton>(&form1, "Command5")->accessibleName(), "Background Color FF0066");
+    EXPECT_EQ(control<QPushButton>(&form1, "Command5")->toolTip(), "Background Color FF0066");
 }
 
 TEST_F(MainWindowTest, SwatchClickReplacesTheWholeText) {
@@ -137,6 +133,55 @@ TEST_F(MainWindowTest, CodeWindowBuildsOnOpenAndOnRegenerateOnly) {
     EXPECT_EQ(form1.form2->Text1->toPlainText().toStdString(), generatePageStyleCode(red));
 }
 
+TEST_F(MainWindowTest, GetCodeShowsTheCodeForEveryField) {
+    using Change = testing::FieldChange<PageStyleSettings>;
+    auto pick = [](QComboBox* combo, const char* entry, std::string PageStyleSettings::*field) {
+        return Change{entry, [combo, entry] { testing::pickFromList(combo, entry); },
+                      [entry, field](PageStyleSettings& s) { s.*field = entry; }};
+    };
+    auto swatch = [this](const char* button, const char* colour,
+                         std::string PageStyleSettings::*field) {
+        return Change{button, [this, button] { clickButton(button); },
+                      [colour, field](PageStyleSettings& s) { s.*field = colour; }};
+    };
+    auto tick = [this](int number, int PageStyleSettings::*field) {
+        return Change{"Check" + std::to_string(number), [this, number] { testing::clickMark(form1.Check[number - 1]); },
+                      [field](PageStyleSettings& s) { s.*field = 1; }};
+    };
+    using S = PageStyleSettings;
+    const Change changes[] = {
+        swatch("Command3", "FFFFFF", &S::BGC),
+        Change{"Text1 typed", [this] { testing::typeInto(form1.Text1, "bg.gif"); },
+               [](S& s) { s.Text1 = "bg.gif"; }},
+        pick(form1.Combo1, "Center", &S::Combo1),
+        pick(form1.Combo2, "repeat-x", &S::Combo2),
+        pick(form1.Combo3, "scroll", &S::Combo3),
+        swatch("Command16", "FF0000", &S::Text2),
+        pick(form1.Combo4, "12pt", &S::Combo4),
+        tick(1, &S::Check1), tick(2, &S::Check2), tick(3, &S::Check3), tick(4, &S::Check4),
+        pick(form1.Combo5, "Georgia", &S::Combo5),
+        swatch("Command30", "FF6600", &S::Text3),
+        swatch("Command47", "000099", &S::Text4),
+        pick(form1.Combo6, "8pt", &S::Combo6),
+        pick(form1.Combo7, "14pt", &S::Combo7),
+        tick(5, &S::Check5), tick(6, &S::Check6), tick(7, &S::Check7), tick(8, &S::Check8),
+        tick(9, &S::Check9), tick(10, &S::Check10), tick(11, &S::Check11), tick(12, &S::Check12),
+        pick(form1.Combo8, "Arial", &S::Combo8),
+    };
+    PageStyleSettings expected;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.input();
+        change.apply(expected);
+        clickButton("Command1");
+        ASSERT_NE(form1.form2, nullptr);
+        EXPECT_EQ(form1.form2->Text1->toPlainText().toStdString(), generatePageStyleCode(expected));
+        form1.form2->close();
+        processDeletes();
+    }
+    EXPECT_EQ(form1.settings(), expected);
+}
+
 TEST_F(MainWindowTest, NewEmptiesSettingsButLeavesOpenCodeAlone) {
     PageStyleSettings s;
     s.BGC = "1";
@@ -169,7 +214,7 @@ TEST_F(MainWindowTest, ChecksHoldThreeValuesButClicksOnlyTwo) {
     EXPECT_EQ(form1.Check[0]->value(), 1);
 }
 
-TEST_F(MainWindowTest, MenusAndGreyedItems) {
+TEST_F(MainWindowTest, MenusAndTheirItems) {
     QStringList titles;
     for (QAction* a : form1.menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, QStringList({"&File", "&More", "&Hide Things"}));
@@ -179,27 +224,22 @@ TEST_F(MainWindowTest, MenusAndGreyedItems) {
     for (QAction* a : form1.File->actions() + form1.More->actions() + form1.Hide->actions()) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     }
-    EXPECT_FALSE(form1.URL->isEnabled());
-    EXPECT_EQ(form1.URL->text(), "URL Table");
-    const int windowsBefore = QApplication::topLevelWidgets().size();
-    form1.URL->trigger();
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
 }
 
 TEST_F(MainWindowTest, KeyboardAndAssistiveTechnology) {
-    auto* label = child<QLabel>(&form1, "label:Background Color");
+    auto* label = control<QLabel>(&form1, "label:Background Color");
     EXPECT_EQ(label->buddy(), form1.BGC);
     EXPECT_EQ(form1.BGC->accessibleName(), "Background Color");
-    EXPECT_EQ(child<QLabel>(&form1, "label:Link Hover Style")->buddy(), form1.Check[11]);
+    EXPECT_EQ(control<QLabel>(&form1, "label:Link Hover Style")->buddy(), form1.Check[11]);
     // Tab walks the rows top to bottom, a colour field's swatches right after the field.
     QApplication::setActiveWindow(&form1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
     const std::pair<QWidget*, QWidget*> steps[] = {
-        {form1.BGC, child<QPushButton>(&form1, "Command2")},
-        {child<QPushButton>(&form1, "Command13"), form1.Text1},
+        {form1.BGC, control<QPushButton>(&form1, "Command2")},
+        {control<QPushButton>(&form1, "Command13"), form1.Text1},
         {form1.Text1, form1.Combo1},
         {form1.Check[3], form1.Combo5},
-        {child<QPushButton>(&form1, "Command49"), form1.Combo6},
+        {control<QPushButton>(&form1, "Command49"), form1.Combo6},
         {form1.Combo8, form1.Command1},
     };
     for (const auto& [from, to] : steps) {

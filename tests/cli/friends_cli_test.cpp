@@ -8,7 +8,6 @@
 
 namespace {
 
-using quillbrook::testing::makeTempDir;
 using quillbrook::testing::readFile;
 using quillbrook::testing::runCli;
 using quillbrook::testing::writeFile;
@@ -42,9 +41,8 @@ std::vector<std::size_t> positionsOf(const std::string& code,
 
 class FriendsCli : public ::testing::Test {
   protected:
-    void SetUp() override { dir = makeTempDir(); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dir;
+    quillbrook::testing::TempDir tmp;
+    const std::string dir = tmp.path();
 };
 
 TEST_F(FriendsCli, PrintsTheStartCodeWithNothingGiven) {
@@ -136,7 +134,7 @@ TEST_F(FriendsCli, BadInputExitsWithOneLineAndPrintsNothing) {
              Case{{"friends", "list=" + dir + "/missing.txt"}, 1, "\"" + dir + "/missing.txt\": "},
              Case{{"friends", "list=" + cut}, 1, "\"" + cut + "\": "},
              Case{{"friends", "list=" + version}, 1, "\"1.40\""},
-             Case{{"friends", "list="}, 1, ""},
+             Case{{"friends", "list="}, 1, "\"\": No file name was given"},
              Case{{"save-friends", dir + "/no/such/list.txt"},
                   1,
                   "\"" + dir + "/no/such/list.txt\": "},

@@ -5,7 +5,6 @@
 #include "cli_runner.h"
 #include "settings_bytes.h"
 
-using quillbrook::testing::makeTempDir;
 using quillbrook::testing::readFile;
 using quillbrook::testing::runCli;
 using quillbrook::testing::writeFile;
@@ -26,9 +25,9 @@ const std::vector<std::string> kStyleFields = {"BGC=000000",   "Text2=FFFFFF", "
 
 class SettingsCli : public ::testing::Test {
   protected:
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string path(const std::string& name) const { return dir + "/" + name; }
-    std::string dir = makeTempDir();
+    std::string path(const std::string& name) const { return tmp / name; }
+    quillbrook::testing::TempDir tmp;
+    const std::string dir = tmp.path();
 };
 
 TEST_F(SettingsCli, SaveWritesExactlyThePathWithTheWindowsBytes) {

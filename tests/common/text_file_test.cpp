@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "common/windows1252.h"
+#include "file_failures.h"
+#include "temp_dir.h"
 
 namespace quillbrook {
 namespace {
@@ -68,18 +70,8 @@ TEST(Windows1252, RefusesWhatItCannotHold) {
 
 class FileIo : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quillbrook-io-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all);
-        fs::remove_all(dir_);
-    }
-    fs::path dir_;
+    testing::TempDir tmp_;
+    const fs::path dir_ = tmp_.path();
 };
 
 TEST_F(FileIo, WritesAndReadsBack) {
@@ -106,27 +98,23 @@ TEST_F(FileIo, FailuresNameAReasonAndKeepTheOldFile) {
 
     const std::string path = (dir_ / "kept.txt").string();
     ASSERT_FALSE(writeFileAtomically(path, "old").has_value());
-    if (::geteuid() != 0) {  // root writes anywhere
-        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_TRUE(writeFileAtomically(path, "new").has_value());
-        fs::permissions(dir_, fs::perms::owner_all);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        testing::PermissionsEnforced evenForRoot;
+        EXPECT_EQ(writeFileAtomically(path, "new"), "Permission denied");
     }
+    fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(readWholeFile(path, error), "old");
 }
 
 TEST_F(FileIo, WriteFailingHalfwayKeepsEarlierFileAndLeavesNoTemporary) {
     const std::string path = (dir_ / "kept.mys").string();
     ASSERT_FALSE(writeFileAtomically(path, "earlier").has_value());
-    // A file size limit makes every write past 16 bytes fail, as a full disk would.
-    struct rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto failure = writeFileAtomically(path, std::string(1000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    std::optional<std::string> failure;
+    {
+        testing::FileSizeLimit sixteenBytes(16);
+        failure = writeFileAtomically(path, std::string(1000, 'x'));
+    }
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(*failure, "File too large");
     std::string error;

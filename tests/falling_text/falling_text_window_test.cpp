@@ -9,9 +9,8 @@
 #include "app/main_window.h"
 #include "common/colour_options.h"
 #include "falling_text/falling_text_code.h"
+#include "window_controls.h"
 
-// Readable failures: gtest would otherwise print a QString as a list of 2-byte objects.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace quillbrook {
 namespace {
@@ -44,10 +43,7 @@ class FallingTextWindow : public ::testing::Test {
                           list->visualItemRect(item).center());
     }
 
-    void clickOption(int index) {
-        QRadioButton* option = window->Option1[index];
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-    }
+    void clickOption(int index) { testing::clickMark(window->Option1[index]); }
 
     int colorIndex = 0;
     std::unique_ptr<Form11> window;
@@ -116,6 +112,43 @@ TEST_F(FallingTextWindow, TypingBuildsWithWhiteAndAColourClickRebuildsAtOnce) {
     EXPECT_EQ(w.Text2->toPlainText(), codeFor("Hi", "Black"));
 }
 
+struct FallingFields {
+    std::string text;
+    bool big = false;
+    std::string size = "1";
+    std::size_t colour = 0;
+};
+
+TEST_F(FallingTextWindow, EveryFieldRebuildsTheCode) {
+    Form11& w = *window;
+    auto build = [](const FallingFields& f) {
+        return buildFallingTextCode(f.text, f.big ? FallingTextMode::Big : FallingTextMode::Normal,
+                                    f.size, kColourOptions[f.colour])
+            .code;
+    };
+    using Change = testing::FieldChange<FallingFields>;
+    testing::expectEachChangeRebuilds(
+        w.Text2, FallingFields{}, build,
+        {Change{"Text1 typed", [&] { testing::typeInto(w.Text1, "Hi"); },
+                [](FallingFields& f) { f.text = "Hi"; }},
+         Change{"Option1(4) clicked", [&] { clickOption(4); },
+                [](FallingFields& f) { f.colour = 4; }},
+         Change{"Check1 ticked", [&] { testing::clickMark(w.Check1); },
+                [](FallingFields& f) { f.big = true; }},
+         Change{"Text3 typed", [&] { testing::retype(w.Text3, "3"); },
+                [](FallingFields& f) { f.size = "3"; }},
+         Change{"Option1(2) clicked", [&] { clickOption(2); },
+                [](FallingFields& f) { f.colour = 2; }},
+         Change{"List2 entry chosen",
+                [&] {
+                    clickRow(w.List2, 3);
+                    QTest::keyClick(w.List2, Qt::Key_Return);
+                },
+                [](FallingFields& f) { f.text += "&clubs;"; }},
+         Change{"Check1 cleared", [&] { testing::clickMark(w.Check1); },
+                [](FallingFields& f) { f.big = false; }}});
+}
+
 TEST_F(FallingTextWindow, ALineBreakFallsInEveryColumn) {
     Form11& w = *window;
     QTest::keyClicks(w.Text1, "up");
@@ -171,7 +204,7 @@ TEST_F(FallingTextWindow, EnterInAListAppendsLikeADoubleClick) {
 TEST_F(FallingTextWindow, BigModeKeepsTheOutputWhileTheSizeIsNotANumber) {
     Form11& w = *window;
     QTest::keyClicks(w.Text1, "Hi");
-    QTest::mouseClick(w.Check1, Qt::LeftButton, {}, QPoint(8, w.Check1->height() / 2));
+    testing::clickMark(w.Check1);
     ASSERT_TRUE(w.Check1->isChecked());
     const QString bigOne = codeFor("Hi", "White", FallingTextMode::Big, "1");
     EXPECT_EQ(w.Text2->toPlainText(), bigOne);
@@ -190,7 +223,7 @@ TEST_F(FallingTextWindow, BigModeKeepsTheOutputWhileTheSizeIsNotANumber) {
 
     QTest::keyClick(w.Text3, Qt::Key_Backspace);
     QTest::keyClicks(w.Text3, "x");
-    QTest::mouseClick(w.Check1, Qt::LeftButton, {}, QPoint(8, w.Check1->height() / 2));
+    testing::clickMark(w.Check1);
     ASSERT_FALSE(w.Check1->isChecked());
     EXPECT_EQ(w.Text2->toPlainText(), codeFor("Hi", "White"));
     EXPECT_EQ(w.Label5->text(), "");  // normal runs leave the buffer alone

@@ -135,8 +135,8 @@ TEST(HideThingsMenu, UrlTableIsGreyedAndDoesNothing) {
     main.show();
     EXPECT_EQ(main.URL->text(), "URL Table");
     EXPECT_FALSE(main.URL->isEnabled());
+    // A click on the greyed item, as a user may try.
     chooseFromMenu(main.Hide, main.URL);
-    main.URL->trigger();
     EXPECT_TRUE(main.findChildren<Form14*>().isEmpty());
     EXPECT_TRUE(main.form14.isNull());
 }

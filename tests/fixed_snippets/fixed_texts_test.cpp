@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace quillbrook {
 namespace {
@@ -12,57 +11,57 @@ struct FixedText {
     const char* name;
     const std::string& (*code)();
     std::size_t length;
-    std::vector<std::string> lines;  // without their line ends
+    const char* text;  // every line ended by CR LF, as the user copies it
 };
 
 void PrintTo(const FixedText& t, std::ostream* os) { *os << t.name; }
 
 class FixedTexts : public ::testing::TestWithParam<FixedText> {};
 
-TEST_P(FixedTexts, AreTheirLinesEachEndedByCrLf) {
+TEST_P(FixedTexts, AreTheExactTextsWithCrLfLineEnds) {
     const FixedText& t = GetParam();
-    std::string expected;
-    for (const std::string& line : t.lines) expected += line + "\r\n";
-    const std::string& code = t.code();
-    EXPECT_EQ(code, expected);
-    EXPECT_EQ(code.size(), t.length);
-    EXPECT_EQ(code.substr(code.size() - 2), "\r\n");
+    EXPECT_EQ(t.code(), t.text);
+    EXPECT_EQ(t.code().size(), t.length);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, FixedTexts,
     ::testing::Values(
-        FixedText{"BlogStep1",
-                  blogStep1Code,
-                  161,
-                  {"</td></tr></table></td></tr></table>",
-                   "</td><td width=\"40\">&nbsp;</td><td valign=\"top\"><br>",
-                   "<div class=\"hidethem\"><table><tr><td><table><tr><td><table><tr><td>"}},
-        FixedText{"BlogStep2",
-                  blogStep2Code,
-                  339,
-                  {"</td></tr></table>", "</td></tr></table> ", "</td></tr></table>", "",
-                   "</div><table><tr><td>", "<table width=\"435\"><tr><td ",
-                   "valign=\"top\" align=\"left\" ", "width=\"435\" bgcolor=\"ffffff\" ",
-                   "style=\"word-wrap:break-word\">", "<span ", "class=\"orangetext15\">About ",
-                   "me:</span><br>", "<Style type=\"text/css\">.hidethem ", "{display:none; ",
-                   "visibility:hidden;}</style>"}},
+        FixedText{"BlogStep1", blogStep1Code, 161,
+                  "</td></tr></table></td></tr></table>\r\n"
+                  "</td><td width=\"40\">&nbsp;</td><td valign=\"top\"><br>\r\n"
+                  "<div class=\"hidethem\"><table><tr><td><table><tr><td><table><tr><td>\r\n"},
+        FixedText{"BlogStep2", blogStep2Code, 339,
+                  "</td></tr></table>\r\n"
+                  "</td></tr></table> \r\n"
+                  "</td></tr></table>\r\n"
+                  "\r\n"
+                  "</div><table><tr><td>\r\n"
+                  "<table width=\"435\"><tr><td \r\n"
+                  "valign=\"top\" align=\"left\" \r\n"
+                  "width=\"435\" bgcolor=\"ffffff\" \r\n"
+                  "style=\"word-wrap:break-word\">\r\n"
+                  "<span \r\n"
+                  "class=\"orangetext15\">About \r\n"
+                  "me:</span><br>\r\n"
+                  "<Style type=\"text/css\">.hidethem \r\n"
+                  "{display:none; \r\n"
+                  "visibility:hidden;}</style>\r\n"},
+        FixedText{"ContactBox", contactBoxCode, 223,
+                  "<style type=\"text/css\">\r\n"
+                  ".contactTable {\r\n"
+                  "position:absolute; left:50%;\r\n"
+                  "top:280px; margin-left:-40px;\r\n"
+                  "z-index:3; width:350px; background-color:white;}\r\n"
+                  ".contactTable {visibility:hidden; border:0px !important;}\r\n"
+                  "</style> \r\n"},
         FixedText{
-            "ContactBox",
-            contactBoxCode,
-            223,
-            {"<style type=\"text/css\">", ".contactTable {", "position:absolute; left:50%;",
-             "top:280px; margin-left:-40px;", "z-index:3; width:350px; background-color:white;}",
-             ".contactTable {visibility:hidden; border:0px !important;}", "</style> "}},
-        FixedText{"UrlTable",
-                  urlTableCode,
-                  309,
-                  {"<Style = \"text/css\">body table tbody table tbody table tbody table table "
-                   "div strong{display: none;}",
-                   "body table tbody table tbody table tbody table td div {visibility: hidden}",
-                   "body table tbody table tbody table tbody table td,",
-                   "body table tbody table tbody table tbody td {background: "
-                   "transparent;}</style>"}}),
+            "UrlTable", urlTableCode, 309,
+            "<Style = \"text/css\">body table tbody table tbody table tbody table table div "
+            "strong{display: none;}\r\n"
+            "body table tbody table tbody table tbody table td div {visibility: hidden}\r\n"
+            "body table tbody table tbody table tbody table td,\r\n"
+            "body table tbody table tbody table tbody td {background: transparent;}</style>\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContactTablesMessage, PointsToTheContactTablesPageOfTheSite) {

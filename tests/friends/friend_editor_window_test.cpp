@@ -11,7 +11,8 @@
 #include <set>
 
 #include "app/main_window.h"
-#include "cli_runner.h"
+#include "temp_dir.h"
+#include "window_controls.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
 
@@ -38,37 +39,21 @@ bool editPanelShown(const Form10& w) {
     return first;
 }
 
-// Replaces a box's text the way a user does: select everything, then type.
-void retype(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty()) {
-        QTest::keyClick(box, Qt::Key_Backspace);
-    } else {
-        QTest::keyClicks(box, text);
-    }
-}
-void retype(QComboBox* combo, const QString& text) { retype(combo->lineEdit(), text); }
+using testing::retype;
 
 std::string code(const Form10& w) { return w.Text4->toPlainText().toStdString(); }
 
 class FriendEditorTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = testing::makeTempDir();
-        open();
-    }
-    void TearDown() override {
-        window.reset();
-        fs::remove_all(dir);
-    }
+    void SetUp() override { open(); }
+    void TearDown() override { window.reset(); }
 
     void open() {
         window = std::make_unique<Form10>(held);
         window->show();
     }
 
-    std::string path(const std::string& name) const { return dir + "/" + name; }
+    std::string path(const std::string& name) const { return tmp / name; }
 
     // The one error box the last action showed ("" when none); it is closed after reading.
     std::string takeError(std::string* detail = nullptr) {
@@ -99,7 +84,7 @@ class FriendEditorTest : public ::testing::Test {
 
     HeldFriends held;
     std::unique_ptr<Form10> window;
-    std::string dir;
+    testing::TempDir tmp;
 };
 
 TEST_F(FriendEditorTest, OpensWithTwoRowsOfFourAndTheEditPanelClosed) {
@@ -146,6 +131,32 @@ TEST_F(FriendEditorTest, ShowsTheButtonsOfTheChosenGrid) {
         expected.friendsPerRow = c.perRow;
         EXPECT_EQ(code(*window), generateFriendListCode(expected)) << c.rows << " x " << c.perRow;
     }
+}
+
+TEST_F(FriendEditorTest, EveryFieldRebuildsTheCode) {
+    Form10& w = *window;
+    using Change = testing::FieldChange<FriendGrid>;
+    testing::expectEachChangeRebuilds(
+        w.Text4, FriendGrid{}, generateFriendListCode,
+        {Change{"Combo1 picked", [&] { testing::pickFromList(w.Combo1, "3"); },
+                [](FriendGrid& g) { g.rows = "3"; }},
+         Change{"Combo2 picked", [&] { testing::pickFromList(w.Combo2, "5"); },
+                [](FriendGrid& g) { g.friendsPerRow = "5"; }},
+         Change{"Combo1 typed", [&] { retype(w.Combo1, "1"); },
+                [](FriendGrid& g) { g.rows = "1"; }},
+         Change{"Combo2 typed", [&] { retype(w.Combo2, "2"); },
+                [](FriendGrid& g) { g.friendsPerRow = "2"; }},
+         Change{"Text7 typed", [&] { testing::typeInto(w.Text7, "http://all"); },
+                [](FriendGrid& g) { g.viewAllLink = "http://all"; }},
+         Change{"Save Friend",
+                [&] {
+                    QTest::mouseClick(w.Command1[1], Qt::LeftButton);
+                    testing::typeInto(w.Text1, "Ann");
+                    testing::typeInto(w.Text2, "http://p/ann");
+                    testing::typeInto(w.Text3, "http://i/ann");
+                    QTest::mouseClick(w.Command2, Qt::LeftButton);
+                },
+                [](FriendGrid& g) { g.friendSlots[1] = {"Ann", "http://p/ann", "http://i/ann"}; }}});
 }
 
 TEST_F(FriendEditorTest, PickingFromTheListRebuildsEvenWhenTheTextStaysTheSame) {

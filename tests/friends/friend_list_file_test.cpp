@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cli_runner.h"
+#include "temp_dir.h"
 
 namespace quillbrook {
 namespace {
@@ -24,12 +24,10 @@ std::string repeat(const std::string& line, int times) {
 
 class FriendListFileTest : public ::testing::Test {
   protected:
-    void SetUp() override { dir = testing::makeTempDir(); }
-    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const std::string& name) const { return tmp / name; }
 
-    std::string path(const std::string& name) const { return dir + "/" + name; }
-
-    std::string dir;
+    testing::TempDir tmp;
+    const std::string dir = tmp.path();
 };
 
 TEST_F(FriendListFileTest, StartStateIsSeventyNineLines) {

@@ -2,21 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
+#include <cerrno>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/code_window.h"
 #include "app/main_window.h"
+#include "file_failures.h"
 #include "sample_settings.h"
 #include "settings_files/settings_file.h"
+#include "temp_dir.h"
 
-// Readable failure output for Qt's strings.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "window_controls.h"
+
+// Readable failure output for Qt's string lists.
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '"' << list.join("\", \"").toStdString() << '"';
 }
@@ -26,6 +28,9 @@ namespace {
 
 using testing::awkwardSettings;
 const QByteArray kDefaultBytes = QByteArray::fromStdString(testing::kDefaultSettingsBytes);
+
+// The system's text for an error, in the language the tests run in, as the windows show it.
+QString systemText(int errorNumber) { return QString::fromStdString(testing::systemText(errorNumber)); }
 
 QByteArray readBytes(const QString& path) {
     QFile file(path);
@@ -67,7 +72,6 @@ class MessageCatcher {
 class FileBrowserWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
         QDir(folder).mkpath("sub");
         writeBytes(path("style.mys"), kDefaultBytes);
         writeBytes(path("Other.MYS"), kDefaultBytes);
@@ -124,8 +128,8 @@ class FileBrowserWindowTest : public ::testing::Test {
                                       QDir::Name);
     }
 
-    QTemporaryDir dir;
-    QString folder = QDir(dir.path()).canonicalPath();
+    testing::TempDir tmp;
+    QString folder = QDir(QString::fromStdString(tmp.path())).canonicalPath();
     QString previousFolder;
     Form1 form1;
 };
@@ -183,12 +187,14 @@ TEST_F(FileBrowserWindowTest, PickingADriveMovesTheFolderList) {
     FileBrowserWindow* window = open(form1.Save);
     openFolder(window->Dir1, path("sub"));
     QComboBox* drives = window->Drive1;
-    drives->showPopup();
-    QAbstractItemView* view = drives->view();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualRect(drives->model()->index(0, 0)).center());
+    // This test's folder stands in for a second drive, so the files listed are known.
+    drives->addItem(folder);
+    testing::pickFromList(drives, folder);
+    EXPECT_EQ(window->Dir1->path(), folder);
+    EXPECT_EQ(texts(window->File1), QStringList({"Other.MYS", "style.mys"}));
+
+    testing::pickFromList(drives, "/");
     EXPECT_EQ(window->Dir1->path(), "/");
-    EXPECT_EQ(texts(window->File1), QDir("/").entryList({"*.mys"}, QDir::Files));
 }
 
 TEST_F(FileBrowserWindowTest, AFolderThatCannotBeReadIsReportedAndTheWindowStaysUsable) {
@@ -313,9 +319,10 @@ TEST_F(FileBrowserWindowTest, FailedSaveReportsKeepsTheWindowAndWritesNothing) {
         {"a folder", "taken", "Arial",
          "Could not save \"" + path("taken.mys") + "\": Filename refers to a directory"},
         {"missing folder", "nowhere/style", "Arial",
-         "Could not save \"" + path("nowhere/style.mys") + "\": No such file or directory"},
+         "Could not save \"" + path("nowhere/style.mys") + "\": " + systemText(ENOENT)},
         {"name too long", QString(300, 'n'), "Arial",
-         "Could not save \"" + path(QString(300, 'n') + ".mys") + "\": File name too long"},
+         "Could not save \"" + path(QString(300, 'n') + ".mys") + "\": " +
+             systemText(ENAMETOOLONG)},
     };
     const QStringList entries = folderEntries();
     for (const Case& c : cases) {
@@ -334,6 +341,31 @@ TEST_F(FileBrowserWindowTest, FailedSaveReportsKeepsTheWindowAndWritesNothing) {
     }
 }
 
+TEST_F(FileBrowserWindowTest, ASaveFailingPartwayKeepsTheEarlierFile) {
+    writeBytes(path("style.mys"), "earlier");
+    const QStringList entries = folderEntries();
+    form1.setSettings(awkwardSettings());
+    FileBrowserWindow* window = open(form1.Save);
+    MessageCatcher messages;
+    {
+        testing::FileSizeLimit sixteenBytes(16);  // as a disk that fills up during the write
+        act(window, "style");
+    }
+    EXPECT_EQ(messages.texts(),
+              QStringList({"Could not save \"" + path("style.mys") + "\": " + systemText(EFBIG)}));
+    EXPECT_FALSE(closed(form1.Save, 200));
+    EXPECT_EQ(readBytes(path("style.mys")), "earlier");
+    EXPECT_EQ(folderEntries(), entries);  // no half-written file left beside it
+
+    // Once there is room again, the same save goes through.
+    act(window, "style");
+    EXPECT_TRUE(closed(form1.Save));
+    std::string error;
+    const auto saved = loadSettingsFile(path("style.mys").toStdString(), error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(*saved, awkwardSettings());
+}
+
 TEST_F(FileBrowserWindowTest, FailedLoadReportsKeepsTheWindowAndChangesNothing) {
     writeBytes(path("short.mys"), kDefaultBytes.left(kDefaultBytes.size() - 3));
     writeBytes(path("badcheck.mys"), kDefaultBytes.left(kDefaultBytes.size() - 3) + "7\r\n");
@@ -343,8 +375,8 @@ TEST_F(FileBrowserWindowTest, FailedLoadReportsKeepsTheWindowAndChangesNothing) 
     };
     const Case cases[] = {
         {"", "Type a file name, or pick a file from the list."},
-        {"style", "Could not load \"" + path("style") + "\": No such file or directory"},
-        {"sub", "Could not load \"" + path("sub") + "\": Is a directory"},
+        {"style", "Could not load \"" + path("style") + "\": " + systemText(ENOENT)},
+        {"sub", "Could not load \"" + path("sub") + "\": " + systemText(EISDIR)},
         {"short.mys", "Could not load \"" + path("short.mys") +
                           "\": it holds 24 of the 25 settings a settings file has"},
         {"badcheck.mys", "Could not load \"" + path("badcheck.mys") +

@@ -7,42 +7,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_failures.h"
 #include "sample_settings.h"
+#include "temp_dir.h"
 
 namespace quillbrook {
 namespace {
 
 using testing::awkwardSettings;
 using testing::repeatLine;
+using testing::TempDir;
 const std::string& kDefaultBytes = testing::kDefaultSettingsBytes;
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = "/tmp/quillbrook-settings-XXXXXX";
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        chmod(path_.c_str(), 0700);
-        std::filesystem::remove_all(path_);
-    }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
+const auto readBytes = testing::readFile;
+const auto writeBytes = testing::writeFile;
 
 TEST(SettingsFileWriter, DefaultsGiveTheExactBytes) {
     std::string error;
@@ -196,11 +173,12 @@ TEST(SettingsFilePaths, FailedSaveKeepsTheEarlierFile) {
               "No such file or directory");
     EXPECT_EQ(saveSettingsFile(dir / std::string(300, 'n'), PageStyleSettings{}),
               "File name too long");
-    if (geteuid() != 0) {  // root writes anywhere
+    {
         chmod(dir.path().c_str(), 0500);
+        testing::PermissionsEnforced evenForRoot;
         EXPECT_EQ(saveSettingsFile(path, PageStyleSettings{}), "Permission denied");
-        EXPECT_EQ(readBytes(path), "earlier");
     }
+    EXPECT_EQ(readBytes(path), "earlier");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 

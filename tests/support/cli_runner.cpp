@@ -5,29 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace quillbrook::testing {
-namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 CliResult runCli(const std::vector<std::string>& args) {
-    const std::string dir = makeTempDir();
-    const std::string outPath = dir + "/out", errPath = dir + "/err";
+    const TempDir dir;
+    const std::string outPath = dir / "out", errPath = dir / "err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -48,23 +34,9 @@ CliResult runCli(const std::vector<std::string>& args) {
     waitpid(pid, &status, 0);
     CliResult result;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = slurp(outPath);
-    result.err = slurp(errPath);
-    std::filesystem::remove_all(dir);
+    result.out = readFile(outPath);
+    result.err = readFile(errPath);
     return result;
-}
-
-std::string makeTempDir() {
-    std::string pattern = "/tmp/quillbrook-test-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
-std::string readFile(const std::string& path) { return slurp(path); }
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
 }
 
 }  // namespace quillbrook::testing

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace quillbrook::testing {
 
 struct CliResult {
@@ -14,11 +16,5 @@ struct CliResult {
 // Runs the real quillbrook-code binary with these arguments (no shell in between) and
 // collects its exit status and both output streams.
 CliResult runCli(const std::vector<std::string>& args);
-
-// A fresh, empty folder for one test's files.
-std::string makeTempDir();
-
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace quillbrook::testing

@@ -20,8 +20,8 @@ TEST(CursorCatalogueBase, IsSchemeAndHostWithoutTrailingSlash) {
 
 TEST(CursorInstruction, NamesTheIndexPageAndKeepsItsSpacing) {
     EXPECT_EQ(cursorInstruction(),
-              "Goto " + kBase +
-                  "/Cursors/Cursors.html and find the cursor that you want type the number in "
+              "Goto http://www.cursorcatalogue.net"
+              "/Cursors/Cursors.html and find the cursor that you want type the number in "
                   "here       then copy the code below and paste it into the About Me section "
                   "on  your myspace Page");
 }
@@ -29,26 +29,34 @@ TEST(CursorInstruction, NamesTheIndexPageAndKeepsItsSpacing) {
 struct CursorCase {
     const char* name;
     std::string number;
-    std::string cursorFile;  // what follows "/Cursors/" in both addresses
+    std::string expected;
 };
 
 class CursorCode : public ::testing::TestWithParam<CursorCase> {};
 
 TEST_P(CursorCode, WritesTheNumberIntoBothAddresses) {
     const CursorCase& c = GetParam();
-    const std::string address = kBase + "/Cursors/" + c.cursorFile;
-    EXPECT_EQ(generateCursorCode(c.number),
-              "<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" + address +
-                  ");}a {cursor: url(" + address + ");}</STYLE>");
+    EXPECT_EQ(generateCursorCode(c.number), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, CursorCode,
-                         ::testing::Values(CursorCase{"Number", "12", "12.cur"},
-                                           // cleared box: the file name is just ".cur"
-                                           CursorCase{"Empty", "", ".cur"},
-                                           // not a number: goes in as typed
-                                           CursorCase{"OddText", " 7a\"", " 7a\".cur"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, CursorCode,
+    ::testing::Values(
+        CursorCase{"Number", "12",
+                   "<STYLE TYPE=\"text/css\">p {align=justify}"
+                   "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur);}"
+                   "a {cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur);}</STYLE>"},
+        // cleared box: the file name is just ".cur"
+        CursorCase{"Empty", "",
+                   "<STYLE TYPE=\"text/css\">p {align=justify}"
+                   "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/.cur);}"
+                   "a {cursor: url(http://www.cursorcatalogue.net/Cursors/.cur);}</STYLE>"},
+        // not a number: goes in as typed
+        CursorCase{"OddText", " 7a\"",
+                   "<STYLE TYPE=\"text/css\">p {align=justify}"
+                   "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/ 7a\".cur);}"
+                   "a {cursor: url(http://www.cursorcatalogue.net/Cursors/ 7a\".cur);}</STYLE>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BorderCase {
     const char* name;

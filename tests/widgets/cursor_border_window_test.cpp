@@ -5,9 +5,11 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "widgets/border_code.h"
 #include "widgets/border_window.h"
 #include "widgets/cursor_code.h"
 #include "widgets/cursor_window.h"
+#include "window_controls.h"
 
 namespace quillbrook {
 namespace {
@@ -23,15 +25,11 @@ QString borderCode(const QString& thickness, const QString& colour) {
            ";}</style>";
 }
 
-void clearLine(QLineEdit* edit) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-}
-
-void clickOption(QRadioButton* option) {
-    // On the round mark itself, whatever the width of the caption.
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-}
+using testing::clickMark;
+using testing::expectEachChangeRebuilds;
+using testing::FieldChange;
+using testing::retype;
+using testing::typeInto;
 
 TEST(CursorWindow, OpensEmptyWithItsInstructionInTwelvePoint) {
     Form6 form;
@@ -69,14 +67,54 @@ TEST(CursorWindow, NumberBoxSitsInTheGapOfTheInstruction) {
 TEST(CursorWindow, EveryChangeOfTheNumberRebuildsTheCode) {
     Form6 form;
     QTest::keyClicks(form.Text1, "12");
-    EXPECT_EQ(form.Text2->toPlainText(), cursorCode("12.cur"));
+    EXPECT_EQ(form.Text2->toPlainText(),
+              "<STYLE TYPE=\"text/css\">p {align=justify}"
+              "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur);}"
+              "a {cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur);}</STYLE>");
 
     form.Text2->setPlainText("typed over");
     QTest::keyClick(form.Text1, Qt::Key_Backspace);
     EXPECT_EQ(form.Text2->toPlainText(), cursorCode("1.cur"));
 
-    clearLine(form.Text1);
+    testing::retype(form.Text1, "");
     EXPECT_EQ(form.Text2->toPlainText(), cursorCode(".cur"));
+}
+
+TEST(CursorWindow, EveryChangeOfTheNumberRebuilds) {
+    Form6 w;
+    w.show();
+    using Change = FieldChange<std::string>;
+    expectEachChangeRebuilds(w.Text2, std::string(), generateCursorCode,
+                             {Change{"Text1 typed", [&] { typeInto(w.Text1, "12"); },
+                                     [](std::string& n) { n = "12"; }},
+                              Change{"Text1 retyped", [&] { retype(w.Text1, "7"); },
+                                     [](std::string& n) { n = "7"; }},
+                              Change{"Text1 cleared", [&] { retype(w.Text1, ""); },
+                                     [](std::string& n) { n.clear(); }}});
+}
+
+struct BorderFields {
+    std::string thickness;
+    std::string colour = "White";
+};
+
+TEST(BorderWindow, EveryFieldRebuildsTheCode) {
+    Form15 w;
+    w.show();
+    auto build = [](const BorderFields& f) { return generateBorderCode(f.thickness, f.colour); };
+    auto option = [&](std::size_t index, const char* colour) {
+        return FieldChange<BorderFields>{colour, [&w, index] { clickMark(w.Option1[index]); },
+                                         [colour](BorderFields& f) { f.colour = colour; }};
+    };
+    expectEachChangeRebuilds(w.Text2, BorderFields{}, build,
+                             {FieldChange<BorderFields>{"Text1 typed",
+                                                        [&] { typeInto(w.Text1, "5"); },
+                                                        [](BorderFields& f) { f.thickness = "5"; }},
+                              option(4, "Red"), option(1, "Black"), option(2, "Blue"),
+                              option(3, "Green"), option(0, "White"),
+                              FieldChange<BorderFields>{"Text1 retyped",
+                                                        [&] { retype(w.Text1, "12"); },
+                                                        [](BorderFields& f) { f.thickness = "12"; }}});
 }
 
 TEST(BorderWindow, OpensWithWhiteChosenAndItsCodeBuilt) {
@@ -90,7 +128,8 @@ TEST(BorderWindow, OpensWithWhiteChosenAndItsCodeBuilt) {
     EXPECT_TRUE(form.Label3->isHidden());
     EXPECT_EQ(form.Label3->text(), "White");
     EXPECT_TRUE(form.Text1->text().isEmpty());
-    EXPECT_EQ(form.Text2->toPlainText(), borderCode("", "White"));
+    EXPECT_EQ(form.Text2->toPlainText(),
+              "<style type=\"text/css\">body {border: px solid White;}</style>");
     EXPECT_EQ(form.Label4->text(), "Thanks for the code Corvel");
 }
 
@@ -105,7 +144,7 @@ TEST(BorderWindow, OptionClicksChangeOnlyTheColour) {
     for (std::size_t k = 0; k < 5; ++k) {
         QRadioButton* option = form.Option1[order[k]];
         ASSERT_EQ(option->text(), captions[k]);
-        clickOption(option);
+        clickMark(option);
         EXPECT_TRUE(option->isChecked());
         EXPECT_EQ(form.Text2->toPlainText(), borderCode("5", captions[k])) << captions[k];
     }
@@ -115,9 +154,9 @@ TEST(BorderWindow, ClearingTheThicknessKeepsTheChosenColour) {
     Form15 form;
     form.show();
     QTest::keyClicks(form.Text1, "12");
-    clickOption(form.Option1[3]);
+    clickMark(form.Option1[3]);
     EXPECT_EQ(form.Text2->toPlainText(), borderCode("12", "Green"));
-    clearLine(form.Text1);
+    testing::retype(form.Text1, "");
     EXPECT_EQ(form.Text2->toPlainText(), borderCode("", "Green"));
 }
 
@@ -128,7 +167,7 @@ TEST(BorderWindow, ReopeningFromTheMenuStartsAfresh) {
     main.Border->trigger();
     ASSERT_FALSE(main.form15.isNull());
     QTest::keyClicks(main.form15->Text1, "3");
-    clickOption(main.form15->Option1[4]);
+    clickMark(main.form15->Option1[4]);
     ASSERT_EQ(main.form15->Text2->toPlainText(), borderCode("3", "Red"));
 
     main.form15->close();

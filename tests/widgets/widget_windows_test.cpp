@@ -6,43 +6,27 @@
 
 #include "app/main_window.h"
 #include "widgets/music_window.h"
+#include "widgets/snippet_code.h"
+#include "widgets/scroll_bar_code.h"
+#include "widgets/table_code.h"
 #include "widgets/picture_window.h"
 #include "widgets/scroll_bars_window.h"
 #include "widgets/tables_window.h"
+#include "window_controls.h"
 
 namespace quillbrook {
 namespace {
 
-template <class T>
-T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << "no control " << name;
-    return found;
-}
-
-QString output(QWidget* window, const char* name) {
-    return child<ui::CodeBox>(window, name)->toPlainText();
-}
-
-void typeInto(QWidget* window, const char* name, const QString& text) {
-    QTest::keyClicks(child<QWidget>(window, name), text);
-}
-
-void clearField(QWidget* window, const char* name) {
-    QWidget* field = child<QWidget>(window, name);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-}
-
-// Clicks on the box itself: a click past the end of a short caption would miss it.
-void clickCheckBox(QWidget* window, const char* name) {
-    QCheckBox* box = child<QCheckBox>(window, name);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-}
-
-void clickButton(QWidget* window, const char* name) {
-    QTest::mouseClick(child<QPushButton>(window, name), Qt::LeftButton);
-}
+using testing::clearField;
+using testing::clickButton;
+using testing::codeText;
+using testing::clickMark;
+using testing::control;
+using testing::expectEachChangeRebuilds;
+using testing::FieldChange;
+using testing::pickFromList;
+using testing::retype;
+using testing::typeInto;
 
 // --- Add Music ---------------------------------------------------------------------------
 
@@ -50,51 +34,69 @@ const QString kEmbed = "<br><br><Embed allowscriptaccess = \"never\" src=\"";
 
 TEST(MusicWindow, BuildsAtOpeningAndOnEveryInput) {
     Form5 window;
-    EXPECT_EQ(output(&window, "Text2"), kEmbed + "\"><br><br>");
+    EXPECT_EQ(codeText(&window, "Text2"), kEmbed + "\"><br><br>");
 
     typeInto(&window, "Text1", "song.mp3");
-    EXPECT_EQ(output(&window, "Text2"), kEmbed + "song.mp3\"><br><br>");
+    EXPECT_EQ(codeText(&window, "Text2"), kEmbed + "song.mp3\"><br><br>");
 
-    clickCheckBox(&window, "Check3");
-    clickCheckBox(&window, "Check1");
-    EXPECT_EQ(output(&window, "Text2"),
+    testing::clickMark(&window, "Check3");
+    testing::clickMark(&window, "Check1");
+    EXPECT_EQ(codeText(&window, "Text2"),
               kEmbed + "song.mp3\" autostart = \"true\" height=0 width=0><br><br>");
 }
 
 TEST(MusicWindow, TickingAndClearingABoxGivesBackTheEarlierText) {
     Form5 window;
     typeInto(&window, "Text1", "song.mp3");
-    clickCheckBox(&window, "Check1");
-    const QString before = output(&window, "Text2");
+    testing::clickMark(&window, "Check1");
+    const QString before = codeText(&window, "Text2");
     for (const char* box : {"Check2", "Check3"}) {
-        clickCheckBox(&window, box);
-        EXPECT_NE(output(&window, "Text2"), before) << box << " ticked";
-        clickCheckBox(&window, box);
-        EXPECT_EQ(output(&window, "Text2"), before) << box << " cleared";
+        testing::clickMark(&window, box);
+        EXPECT_NE(codeText(&window, "Text2"), before) << box << " ticked";
+        testing::clickMark(&window, box);
+        EXPECT_EQ(codeText(&window, "Text2"), before) << box << " cleared";
     }
+}
+
+TEST(MusicWindow, EveryFieldRebuildsTheCode) {
+    Form5 w;
+    w.show();
+    using Change = FieldChange<MusicFields>;
+    expectEachChangeRebuilds(
+        w.Text2, MusicFields{}, generateMusicCode,
+        {Change{"Text1 typed", [&] { typeInto(w.Text1, "song.mp3"); },
+                [](MusicFields& f) { f.Text1 = "song.mp3"; }},
+         Change{"Check1 ticked", [&] { clickMark(w.Check1); },
+                [](MusicFields& f) { f.Check1 = true; }},
+         Change{"Check2 ticked", [&] { clickMark(w.Check2); },
+                [](MusicFields& f) { f.Check2 = true; }},
+         Change{"Check3 ticked", [&] { clickMark(w.Check3); },
+                [](MusicFields& f) { f.Check3 = true; }},
+         Change{"Check1 cleared", [&] { clickMark(w.Check1); },
+                [](MusicFields& f) { f.Check1 = false; }}});
 }
 
 // --- Add Image ---------------------------------------------------------------------------
 
 TEST(PictureWindow, StaysEmptyUntilTheFirstInput) {
     Form7 window;
-    EXPECT_EQ(output(&window, "Text5"), "");
+    EXPECT_EQ(codeText(&window, "Text5"), "");
     typeInto(&window, "Text1", "p");
-    EXPECT_EQ(output(&window, "Text5"), "<br><br><img src=\"p\"><br><br>");
+    EXPECT_EQ(codeText(&window, "Text5"), "<br><br><img src=\"p\"><br><br>");
 }
 
 TEST(PictureWindow, ClearingAFieldRemovesItsFragment) {
     Form7 window;
     typeInto(&window, "Text1", "pic.jpg");
-    const QString plain = output(&window, "Text5");
+    const QString plain = codeText(&window, "Text5");
     typeInto(&window, "Text2", "100");
-    EXPECT_EQ(output(&window, "Text5"), "<br><br><img src=\"pic.jpg\", height=100><br><br>");
+    EXPECT_EQ(codeText(&window, "Text5"), "<br><br><img src=\"pic.jpg\", height=100><br><br>");
     clearField(&window, "Text2");
-    EXPECT_EQ(output(&window, "Text5"), plain);
+    EXPECT_EQ(codeText(&window, "Text5"), plain);
 
     typeInto(&window, "Text4", "page.html");
     clearField(&window, "Text4");
-    EXPECT_EQ(output(&window, "Text5"), plain);
+    EXPECT_EQ(codeText(&window, "Text5"), plain);
 }
 
 TEST(PictureWindow, TheOrderOfTypingDoesNotMatter) {
@@ -107,9 +109,24 @@ TEST(PictureWindow, TheOrderOfTypingDoesNotMatter) {
     typeInto(&second, "Text3", "2");
     typeInto(&second, "Text1", "pic.jpg");
     typeInto(&second, "Text2", "1");
-    EXPECT_EQ(output(&first, "Text5"),
+    EXPECT_EQ(codeText(&first, "Text5"),
               "<br><br><a href=\"l\"><img src=\"pic.jpg\", height=1, width=2></a><br><br>");
-    EXPECT_EQ(output(&second, "Text5"), output(&first, "Text5"));
+    EXPECT_EQ(codeText(&second, "Text5"), codeText(&first, "Text5"));
+}
+
+TEST(PictureWindow, EveryFieldRebuildsTheCode) {
+    Form7 w;
+    w.show();
+    using Change = FieldChange<PictureFields>;
+    expectEachChangeRebuilds(w.Text5, PictureFields{}, generatePictureCode,
+                             {Change{"Text1 typed", [&] { typeInto(w.Text1, "pic.jpg"); },
+                                     [](PictureFields& f) { f.Text1 = "pic.jpg"; }},
+                              Change{"Text2 typed", [&] { typeInto(w.Text2, "100"); },
+                                     [](PictureFields& f) { f.Text2 = "100"; }},
+                              Change{"Text3 typed", [&] { typeInto(w.Text3, "200"); },
+                                     [](PictureFields& f) { f.Text3 = "200"; }},
+                              Change{"Text4 typed", [&] { typeInto(w.Text4, "page.html"); },
+                                     [](PictureFields& f) { f.Text4 = "page.html"; }}});
 }
 
 // --- Tables ------------------------------------------------------------------------------
@@ -118,7 +135,7 @@ const QString kTableOpen = "<Style type=\"text/css\"> ";
 
 TEST(TablesWindow, StartValuesAndLists) {
     Form8 window;
-    EXPECT_EQ(output(&window, "Text4"), kTableOpen + "</Style>");
+    EXPECT_EQ(codeText(&window, "Text4"), kTableOpen + "</Style>");
 
     struct Combo {
         const char* name;
@@ -136,7 +153,7 @@ TEST(TablesWindow, StartValuesAndLists) {
          {"none", "solid", "dotted", "dashed", "double", "Groove", "Ridge", "Inset", "OutSet"}},
     };
     for (const Combo& c : combos) {
-        QComboBox* combo = child<QComboBox>(&window, c.name);
+        QComboBox* combo = control<QComboBox>(&window, c.name);
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(combo->currentText(), c.start) << c.name;
         QStringList items;
@@ -148,13 +165,13 @@ TEST(TablesWindow, StartValuesAndLists) {
 TEST(TablesWindow, ASwatchClickRebuildsTheCode) {
     Form8 window;
     clickButton(&window, "Command5");  // background row, swatch 3
-    EXPECT_EQ(child<QLineEdit>(&window, "BGC")->text(), "FF0066");
-    EXPECT_EQ(output(&window, "Text4"),
+    EXPECT_EQ(control<QLineEdit>(&window, "BGC")->text(), "FF0066");
+    EXPECT_EQ(codeText(&window, "Text4"),
               kTableOpen + "Table, Td{ } table table table{ background-color:FF0066; </Style>");
 
     clickButton(&window, "Command25");  // border row, swatch 11
-    EXPECT_EQ(child<QLineEdit>(&window, "Text2")->text(), "999999");
-    EXPECT_EQ(output(&window, "Text4"),
+    EXPECT_EQ(control<QLineEdit>(&window, "Text2")->text(), "999999");
+    EXPECT_EQ(codeText(&window, "Text4"),
               kTableOpen +
                   "Table, Td{ } table table table{ background-color:FF0066; "
                   "border-color:999999; border-style:; border-width:0px; }  table table "
@@ -165,21 +182,21 @@ TEST(TablesWindow, ComboChoicesAndTypedWordsReachTheCode) {
     Form8 window;
     typeInto(&window, "Text2", "000000");
     // A choice from the list: Down in a combo with no current entry picks the first one.
-    QTest::keyClick(child<QComboBox>(&window, "Combo1"), Qt::Key_Down);
-    EXPECT_EQ(child<QComboBox>(&window, "Combo1")->currentText(), "none");
-    EXPECT_NE(output(&window, "Text4").indexOf("border-style:none; border-width:0px"), -1)
-        << output(&window, "Text4").toStdString();
+    QTest::keyClick(control<QComboBox>(&window, "Combo1"), Qt::Key_Down);
+    EXPECT_EQ(control<QComboBox>(&window, "Combo1")->currentText(), "none");
+    EXPECT_NE(codeText(&window, "Text4").indexOf("border-style:none; border-width:0px"), -1)
+        << codeText(&window, "Text4").toStdString();
 
     clearField(&window, "Combo1");
     typeInto(&window, "Combo1", "wavy");
-    EXPECT_NE(output(&window, "Text4").indexOf("border-color:000000; border-style:wavy; "), -1)
-        << output(&window, "Text4").toStdString();
+    EXPECT_NE(codeText(&window, "Text4").indexOf("border-color:000000; border-style:wavy; "), -1)
+        << codeText(&window, "Text4").toStdString();
 }
 
 TEST(TablesWindow, ClearingAFieldRemovesItsFragment) {
     Form8 window;
     typeInto(&window, "BGC", "000000");
-    const QString before = output(&window, "Text4");
+    const QString before = codeText(&window, "Text4");
     struct Edit {
         const char* field;
         const char* text;
@@ -187,38 +204,70 @@ TEST(TablesWindow, ClearingAFieldRemovesItsFragment) {
     for (const Edit& e : {Edit{"Text1", "5"}, Edit{"Text3", "a.gif"}, Edit{"Text2", "FFFFFF"},
                           Edit{"Text5", "2"}}) {
         typeInto(&window, e.field, e.text);
-        EXPECT_NE(output(&window, "Text4"), before) << e.field;
+        EXPECT_NE(codeText(&window, "Text4"), before) << e.field;
         clearField(&window, e.field);
-        EXPECT_EQ(output(&window, "Text4"), before) << e.field;
+        EXPECT_EQ(codeText(&window, "Text4"), before) << e.field;
     }
 }
 
 TEST(TablesWindow, OpacityOfOneHundredIsWholeAndFiveIsFivePercent) {
     Form8 window;
     typeInto(&window, "Text1", "100");
-    EXPECT_EQ(output(&window, "Text4"),
+    EXPECT_EQ(codeText(&window, "Text4"),
               kTableOpen + "filter:100; opacity:1; -moz-opacity:1; </Style>");
     clearField(&window, "Text1");
     typeInto(&window, "Text1", "5");
-    EXPECT_EQ(output(&window, "Text4"),
+    EXPECT_EQ(codeText(&window, "Text4"),
               kTableOpen + "filter:5; opacity:0.05; -moz-opacity:0.05; </Style>");
+}
+
+TEST(TablesWindow, EveryFieldRebuildsTheCode) {
+    Form8 w;
+    w.show();
+    using Change = FieldChange<TableFields>;
+    expectEachChangeRebuilds(
+        w.Text4, TableFields{}, generateTableCode,
+        {Change{"BGC swatch 3", [&] { clickButton(&w, "Command5"); },
+                [](TableFields& f) { f.BGC = "FF0066"; }},
+         Change{"Text1 typed", [&] { typeInto(w.Text1, "50"); },
+                [](TableFields& f) { f.Text1 = "50"; }},
+         Change{"Text3 typed", [&] { typeInto(w.Text3, "a.gif"); },
+                [](TableFields& f) { f.Text3 = "a.gif"; }},
+         Change{"Combo2 picked", [&] { pickFromList(w.Combo2, "Center Right"); },
+                [](TableFields& f) { f.Combo2 = "Center Right"; }},
+         Change{"Combo3 picked", [&] { pickFromList(w.Combo3, "repeat-y"); },
+                [](TableFields& f) { f.Combo3 = "repeat-y"; }},
+         Change{"Text2 swatch 11", [&] { clickButton(&w, "Command25"); },
+                [](TableFields& f) { f.Text2 = "999999"; }},
+         Change{"Combo1 picked", [&] { pickFromList(w.Combo1, "dashed"); },
+                [](TableFields& f) { f.Combo1 = "dashed"; }},
+         Change{"Text5 typed", [&] { typeInto(w.Text5, "3"); },
+                [](TableFields& f) { f.Text5 = "3"; }},
+         Change{"Combo1 typed", [&] { retype(w.Combo1, "wavy"); },
+                [](TableFields& f) { f.Combo1 = "wavy"; }},
+         Change{"Combo2 typed", [&] { retype(w.Combo2, "50% 50%"); },
+                [](TableFields& f) { f.Combo2 = "50% 50%"; }},
+         Change{"Combo3 typed", [&] { retype(w.Combo3, "space"); },
+                [](TableFields& f) { f.Combo3 = "space"; }},
+         Change{"BGC typed", [&] { retype(w.BGC, "123456"); },
+                [](TableFields& f) { f.BGC = "123456"; }}});
 }
 
 // --- Scroll Bars -------------------------------------------------------------------------
 
 TEST(ScrollBarsWindow, ASwatchClickRebuildsTheCode) {
     Form9 window;
-    EXPECT_EQ(output(&window, "Text5"), "<Style type=\"text/css\"> } </style>");
+    EXPECT_EQ(codeText(&window, "Text5"), "<Style type=\"text/css\"> } </style>");
 
     clickButton(&window, "Command38");  // arrow row, swatch 0
-    EXPECT_EQ(child<QLineEdit>(&window, "Text4")->text(), "000000");
-    EXPECT_EQ(output(&window, "Text5"),
+    EXPECT_EQ(control<QLineEdit>(&window, "Text4")->text(), "000000");
+    EXPECT_EQ(codeText(&window, "Text5"),
               "<Style type=\"text/css\"> scrollbar-arrow-color:000000;} </style>");
 
     // A second swatch of the same row leaves only its own colour.
     clickButton(&window, "Command2");   // track, 000000
     clickButton(&window, "Command13");  // track, 999999
-    EXPECT_EQ(output(&window, "Text5"),
+    EXPECT_EQ(codeText(&window, "Text5"),
               "<Style type=\"text/css\"> body{ scrollbar-track-color:999999; "
               "scrollbar-arrow-color:000000;} </style>");
 }
@@ -235,18 +284,42 @@ TEST(ScrollBarsWindow, EachRowFillsItsOwnField) {
          {Row{"Command6", "Text1", "FF6600"}, Row{"Command18", "Text2", "FF6600"},
           Row{"Command30", "Text3", "FF6600"}, Row{"Command42", "Text4", "FF6600"}}) {
         clickButton(&window, r.button);
-        EXPECT_EQ(child<QLineEdit>(&window, r.field)->text(), r.colour) << r.button;
+        EXPECT_EQ(control<QLineEdit>(&window, r.field)->text(), r.colour) << r.button;
     }
-    EXPECT_EQ(output(&window, "Text5"),
+    EXPECT_EQ(codeText(&window, "Text5"),
               "<Style type=\"text/css\"> body{ scrollbar-track-color:FF6600; "
               "scrollbar-face-color:FF6600; scrollbar-highlight-color:FF6600; "
               "scrollbar-base-color:333333; scrollbar-darkShadow-color:FF6600; "
               "scrollbar-shadow-color:FF6600; scrollbar-arrow-color:FF6600;} </style>");
 
     clearField(&window, "Text1");
-    EXPECT_EQ(output(&window, "Text5").indexOf("body{"), -1);
-    EXPECT_TRUE(output(&window, "Text5")
+    EXPECT_EQ(codeText(&window, "Text5").indexOf("body{"), -1);
+    EXPECT_TRUE(codeText(&window, "Text5")
                     .startsWith("<Style type=\"text/css\"> scrollbar-face-color:FF6600; "));
+}
+
+TEST(ScrollBarsWindow, EveryFieldRebuildsTheCode) {
+    Form9 w;
+    w.show();
+    using Change = FieldChange<ScrollBarFields>;
+    expectEachChangeRebuilds(
+        w.Text5, ScrollBarFields{}, generateScrollBarCode,
+        {Change{"Text1 swatch 2", [&] { clickButton(&w, "Command4"); },
+                [](ScrollBarFields& f) { f.Text1 = "FF0000"; }},
+         Change{"Text2 swatch 5", [&] { clickButton(&w, "Command19"); },
+                [](ScrollBarFields& f) { f.Text2 = "FFFF00"; }},
+         Change{"Text3 swatch 8", [&] { clickButton(&w, "Command34"); },
+                [](ScrollBarFields& f) { f.Text3 = "00FFFF"; }},
+         Change{"Text4 swatch 11", [&] { clickButton(&w, "Command49"); },
+                [](ScrollBarFields& f) { f.Text4 = "999999"; }},
+         Change{"Text1 typed", [&] { retype(w.Text1, "111111"); },
+                [](ScrollBarFields& f) { f.Text1 = "111111"; }},
+         Change{"Text2 typed", [&] { retype(w.Text2, "222222"); },
+                [](ScrollBarFields& f) { f.Text2 = "222222"; }},
+         Change{"Text3 typed", [&] { retype(w.Text3, "333333"); },
+                [](ScrollBarFields& f) { f.Text3 = "333333"; }},
+         Change{"Text4 typed", [&] { retype(w.Text4, "444444"); },
+                [](ScrollBarFields& f) { f.Text4 = "444444"; }}});
 }
 
 // --- Layout and the main window's menu ---------------------------------------------------
@@ -266,7 +339,7 @@ TEST(WidgetWindows, SwatchRowsStandWhereTheyWereDrawn) {
         {&scrollBars, "Command38", 2640, 1560},    {&scrollBars, "Command49", 2640 + 1320, 1560},
     };
     for (const Swatch& s : swatches) {
-        QPushButton* button = child<QPushButton>(s.window, s.button);
+        QPushButton* button = control<QPushButton>(s.window, s.button);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->pos(), QPoint(ui::px(s.leftTwips), ui::px(s.topTwips)))
             << s.window->objectName().toStdString() << " " << s.button;
@@ -316,15 +389,15 @@ TEST(WidgetWindows, CaptionsNameTheirFields) {
             << c.text;
     }
     // The captions beside the narrow boxes and the size note.
-    EXPECT_EQ(child<QLabel>(&tables, "label:%")->text(), "%");
-    EXPECT_EQ(child<QLabel>(&tables, "label:px")->text(), "px");
-    EXPECT_EQ(child<QLabel>(&picture, "label:Leave blank for origional size")->text(),
+    EXPECT_EQ(control<QLabel>(&tables, "label:%")->text(), "%");
+    EXPECT_EQ(control<QLabel>(&tables, "label:px")->text(), "px");
+    EXPECT_EQ(control<QLabel>(&picture, "label:Leave blank for origional size")->text(),
               "Leave blank for origional size");
     const char* const checks[][2] = {
         {"Check1", "Auto Play"}, {"Check2", "Loop"}, {"Check3", "Hidden"}};
     for (const auto& [name, text] : checks) {
-        EXPECT_EQ(child<QCheckBox>(&music, name)->text(), text);
-        EXPECT_FALSE(child<QCheckBox>(&music, name)->isChecked());
+        EXPECT_EQ(control<QCheckBox>(&music, name)->text(), text);
+        EXPECT_FALSE(control<QCheckBox>(&music, name)->isChecked());
     }
 }
 
@@ -376,8 +449,8 @@ TEST(WidgetWindows, ClosingAWindowDiscardsItsFields) {
     main.Tables->trigger();
     QWidget* second = main.findChild<QWidget*>("Form8");
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(child<QLineEdit>(second, "BGC")->text(), "");
-    EXPECT_EQ(output(second, "Text4"), kTableOpen + "</Style>");
+    EXPECT_EQ(control<QLineEdit>(second, "BGC")->text(), "");
+    EXPECT_EQ(codeText(second, "Text4"), kTableOpen + "</Style>");
 }
 
 }  // namespace
