@@ -86,7 +86,8 @@ TEST_F(MainWindowTest, SwatchRowsSitBesideTheirFields) {
             EXPECT_EQ(shown.pixelColor(centre), QColor::fromRgb(squares[k])) << first + k;
         }
     }
-    EXPECT_EQ(control<QPushButton>(&form1, "Command5")->accessibleName(), "Background Color FF0066");
+    EXPECT_EQ(control<QPushButton>(&form1, "Command5")->accessibleName(),
+              "Background Color FF0066");
     EXPECT_EQ(control<QPushButton>(&form1, "Command5")->toolTip(), "Background Color FF0066");
 }
 
@@ -145,7 +146,8 @@ TEST_F(MainWindowTest, GetCodeShowsTheCodeForEveryField) {
                       [colour, field](PageStyleSettings& s) { s.*field = colour; }};
     };
     auto tick = [this](int number, int PageStyleSettings::*field) {
-        return Change{"Check" + std::to_string(number), [this, number] { testing::clickMark(form1.Check[number - 1]); },
+        return Change{"Check" + std::to_string(number),
+                      [this, number] { testing::clickMark(form1.Check[number - 1]); },
                       [field](PageStyleSettings& s) { s.*field = 1; }};
     };
     using S = PageStyleSettings;
@@ -158,14 +160,23 @@ TEST_F(MainWindowTest, GetCodeShowsTheCodeForEveryField) {
         pick(form1.Combo3, "scroll", &S::Combo3),
         swatch("Command16", "FF0000", &S::Text2),
         pick(form1.Combo4, "12pt", &S::Combo4),
-        tick(1, &S::Check1), tick(2, &S::Check2), tick(3, &S::Check3), tick(4, &S::Check4),
+        tick(1, &S::Check1),
+        tick(2, &S::Check2),
+        tick(3, &S::Check3),
+        tick(4, &S::Check4),
         pick(form1.Combo5, "Georgia", &S::Combo5),
         swatch("Command30", "FF6600", &S::Text3),
         swatch("Command47", "000099", &S::Text4),
         pick(form1.Combo6, "8pt", &S::Combo6),
         pick(form1.Combo7, "14pt", &S::Combo7),
-        tick(5, &S::Check5), tick(6, &S::Check6), tick(7, &S::Check7), tick(8, &S::Check8),
-        tick(9, &S::Check9), tick(10, &S::Check10), tick(11, &S::Check11), tick(12, &S::Check12),
+        tick(5, &S::Check5),
+        tick(6, &S::Check6),
+        tick(7, &S::Check7),
+        tick(8, &S::Check8),
+        tick(9, &S::Check9),
+        tick(10, &S::Check10),
+        tick(11, &S::Check11),
+        tick(12, &S::Check12),
         pick(form1.Combo8, "Arial", &S::Combo8),
     };
     PageStyleSettings expected;

@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BigThree", "Hi", Mode::Big, "3", "Blue", "<big><big><big>Hi</big></big></big>"},
         Case{"BigZeroIsNormal", "Hi", Mode::Big, "0", "Green", "Hi"},
         Case{"BigNegativeIsNormal", "Hi", Mode::Big, "-3", "Green", "Hi"},
+        Case{"BigMinusSevenIsNormal", "Hi", Mode::Big, "-7", "Blue", "Hi"},
         Case{"SizeWithSpaces", "Hi", Mode::Big, " 2 ", "White", "<big><big>Hi</big></big>"},
         Case{"SizeWithPlus", "Hi", Mode::Big, "+1", "White", "<big>Hi</big>"},
         Case{"EntitiesAndTagsUnchanged", "a&dagger;&uml; <b>\"x\"</b>", Mode::Normal, "1", "Red",
@@ -104,12 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Utf8Unchanged", "caf\xC3\xA9 \xE2\x99\xA0", Mode::Big, "1", "Black",
              "<big>caf\xC3\xA9 \xE2\x99\xA0</big>"}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
-
-TEST(FallingTextCode, BigModeWithZeroOrNegativeSizeGivesTheNormalOutput) {
-    const std::string normal = buildFallingTextCode("Hi", Mode::Normal, "1", "Blue").code;
-    EXPECT_EQ(buildFallingTextCode("Hi", Mode::Big, "0", "Blue").code, normal);
-    EXPECT_EQ(buildFallingTextCode("Hi", Mode::Big, "-7", "Blue").code, normal);
-}
 
 TEST(FallingTextCode, OneLineBreakGivesOneInEveryColumn) {
     const std::string code = buildFallingTextCode("up\ndown", Mode::Normal, "1", "Red").code;

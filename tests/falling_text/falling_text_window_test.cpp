@@ -11,7 +11,6 @@
 #include "falling_text/falling_text_code.h"
 #include "window_controls.h"
 
-
 namespace quillbrook {
 namespace {
 

@@ -11,10 +11,10 @@
 #include <set>
 
 #include "app/main_window.h"
-#include "temp_dir.h"
-#include "window_controls.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
+#include "temp_dir.h"
+#include "window_controls.h"
 
 namespace quillbrook {
 namespace {
@@ -156,7 +156,9 @@ TEST_F(FriendEditorTest, EveryFieldRebuildsTheCode) {
                     testing::typeInto(w.Text3, "http://i/ann");
                     QTest::mouseClick(w.Command2, Qt::LeftButton);
                 },
-                [](FriendGrid& g) { g.friendSlots[1] = {"Ann", "http://p/ann", "http://i/ann"}; }}});
+                [](FriendGrid& g) {
+                    g.friendSlots[1] = {"Ann", "http://p/ann", "http://i/ann"};
+                }}});
 }
 
 TEST_F(FriendEditorTest, PickingFromTheListRebuildsEvenWhenTheTextStaysTheSame) {

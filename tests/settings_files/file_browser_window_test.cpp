@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
+#include <cerrno>
 
 #include "app/code_window.h"
 #include "app/main_window.h"
@@ -15,7 +15,6 @@
 #include "sample_settings.h"
 #include "settings_files/settings_file.h"
 #include "temp_dir.h"
-
 #include "window_controls.h"
 
 // Readable failure output for Qt's string lists.
@@ -30,7 +29,9 @@ using testing::awkwardSettings;
 const QByteArray kDefaultBytes = QByteArray::fromStdString(testing::kDefaultSettingsBytes);
 
 // The system's text for an error, in the language the tests run in, as the windows show it.
-QString systemText(int errorNumber) { return QString::fromStdString(testing::systemText(errorNumber)); }
+QString systemText(int errorNumber) {
+    return QString::fromStdString(testing::systemText(errorNumber));
+}
 
 QByteArray readBytes(const QString& path) {
     QFile file(path);
@@ -321,8 +322,8 @@ TEST_F(FileBrowserWindowTest, FailedSaveReportsKeepsTheWindowAndWritesNothing) {
         {"missing folder", "nowhere/style", "Arial",
          "Could not save \"" + path("nowhere/style.mys") + "\": " + systemText(ENOENT)},
         {"name too long", QString(300, 'n'), "Arial",
-         "Could not save \"" + path(QString(300, 'n') + ".mys") + "\": " +
-             systemText(ENAMETOOLONG)},
+         "Could not save \"" + path(QString(300, 'n') + ".mys") +
+             "\": " + systemText(ENAMETOOLONG)},
     };
     const QStringList entries = folderEntries();
     for (const Case& c : cases) {
@@ -353,7 +354,7 @@ TEST_F(FileBrowserWindowTest, ASaveFailingPartwayKeepsTheEarlierFile) {
     }
     EXPECT_EQ(messages.texts(),
               QStringList({"Could not save \"" + path("style.mys") + "\": " + systemText(EFBIG)}));
-    EXPECT_FALSE(closed(form1.Save, 200));
+    ASSERT_FALSE(closed(form1.Save, 200));
     EXPECT_EQ(readBytes(path("style.mys")), "earlier");
     EXPECT_EQ(folderEntries(), entries);  // no half-written file left beside it
 

@@ -69,7 +69,7 @@ void pickFromList(QComboBox* combo, const QString& entry) {
                         << combo->objectName().toStdString();
     combo->showPopup();
     QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    ASSERT_TRUE(view->isVisible()) << "the list did not open";
     const QModelIndex item = combo->model()->index(index, combo->modelColumn());
     view->scrollTo(item);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());

@@ -22,8 +22,8 @@ TEST(CursorInstruction, NamesTheIndexPageAndKeepsItsSpacing) {
     EXPECT_EQ(cursorInstruction(),
               "Goto http://www.cursorcatalogue.net"
               "/Cursors/Cursors.html and find the cursor that you want type the number in "
-                  "here       then copy the code below and paste it into the About Me section "
-                  "on  your myspace Page");
+              "here       then copy the code below and paste it into the About Me section "
+              "on  your myspace Page");
 }
 
 struct CursorCase {

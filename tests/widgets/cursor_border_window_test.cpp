@@ -84,13 +84,11 @@ TEST(CursorWindow, EveryChangeOfTheNumberRebuilds) {
     Form6 w;
     w.show();
     using Change = FieldChange<std::string>;
-    expectEachChangeRebuilds(w.Text2, std::string(), generateCursorCode,
-                             {Change{"Text1 typed", [&] { typeInto(w.Text1, "12"); },
-                                     [](std::string& n) { n = "12"; }},
-                              Change{"Text1 retyped", [&] { retype(w.Text1, "7"); },
-                                     [](std::string& n) { n = "7"; }},
-                              Change{"Text1 cleared", [&] { retype(w.Text1, ""); },
-                                     [](std::string& n) { n.clear(); }}});
+    expectEachChangeRebuilds(
+        w.Text2, std::string(), generateCursorCode,
+        {Change{"Text1 typed", [&] { typeInto(w.Text1, "12"); }, [](std::string& n) { n = "12"; }},
+         Change{"Text1 retyped", [&] { retype(w.Text1, "7"); }, [](std::string& n) { n = "7"; }},
+         Change{"Text1 cleared", [&] { retype(w.Text1, ""); }, [](std::string& n) { n.clear(); }}});
 }
 
 struct BorderFields {
@@ -106,15 +104,14 @@ TEST(BorderWindow, EveryFieldRebuildsTheCode) {
         return FieldChange<BorderFields>{colour, [&w, index] { clickMark(w.Option1[index]); },
                                          [colour](BorderFields& f) { f.colour = colour; }};
     };
-    expectEachChangeRebuilds(w.Text2, BorderFields{}, build,
-                             {FieldChange<BorderFields>{"Text1 typed",
-                                                        [&] { typeInto(w.Text1, "5"); },
-                                                        [](BorderFields& f) { f.thickness = "5"; }},
-                              option(4, "Red"), option(1, "Black"), option(2, "Blue"),
-                              option(3, "Green"), option(0, "White"),
-                              FieldChange<BorderFields>{"Text1 retyped",
-                                                        [&] { retype(w.Text1, "12"); },
-                                                        [](BorderFields& f) { f.thickness = "12"; }}});
+    expectEachChangeRebuilds(
+        w.Text2, BorderFields{}, build,
+        {FieldChange<BorderFields>{"Text1 typed", [&] { typeInto(w.Text1, "5"); },
+                                   [](BorderFields& f) { f.thickness = "5"; }},
+         option(4, "Red"), option(1, "Black"), option(2, "Blue"), option(3, "Green"),
+         option(0, "White"),
+         FieldChange<BorderFields>{"Text1 retyped", [&] { retype(w.Text1, "12"); },
+                                   [](BorderFields& f) { f.thickness = "12"; }}});
 }
 
 TEST(BorderWindow, OpensWithWhiteChosenAndItsCodeBuilt) {

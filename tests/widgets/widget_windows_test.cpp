@@ -6,11 +6,11 @@
 
 #include "app/main_window.h"
 #include "widgets/music_window.h"
-#include "widgets/snippet_code.h"
-#include "widgets/scroll_bar_code.h"
-#include "widgets/table_code.h"
 #include "widgets/picture_window.h"
+#include "widgets/scroll_bar_code.h"
 #include "widgets/scroll_bars_window.h"
+#include "widgets/snippet_code.h"
+#include "widgets/table_code.h"
 #include "widgets/tables_window.h"
 #include "window_controls.h"
 
@@ -19,8 +19,8 @@ namespace {
 
 using testing::clearField;
 using testing::clickButton;
-using testing::codeText;
 using testing::clickMark;
+using testing::codeText;
 using testing::control;
 using testing::expectEachChangeRebuilds;
 using testing::FieldChange;
@@ -62,18 +62,17 @@ TEST(MusicWindow, EveryFieldRebuildsTheCode) {
     Form5 w;
     w.show();
     using Change = FieldChange<MusicFields>;
-    expectEachChangeRebuilds(
-        w.Text2, MusicFields{}, generateMusicCode,
-        {Change{"Text1 typed", [&] { typeInto(w.Text1, "song.mp3"); },
-                [](MusicFields& f) { f.Text1 = "song.mp3"; }},
-         Change{"Check1 ticked", [&] { clickMark(w.Check1); },
-                [](MusicFields& f) { f.Check1 = true; }},
-         Change{"Check2 ticked", [&] { clickMark(w.Check2); },
-                [](MusicFields& f) { f.Check2 = true; }},
-         Change{"Check3 ticked", [&] { clickMark(w.Check3); },
-                [](MusicFields& f) { f.Check3 = true; }},
-         Change{"Check1 cleared", [&] { clickMark(w.Check1); },
-                [](MusicFields& f) { f.Check1 = false; }}});
+    expectEachChangeRebuilds(w.Text2, MusicFields{}, generateMusicCode,
+                             {Change{"Text1 typed", [&] { typeInto(w.Text1, "song.mp3"); },
+                                     [](MusicFields& f) { f.Text1 = "song.mp3"; }},
+                              Change{"Check1 ticked", [&] { clickMark(w.Check1); },
+                                     [](MusicFields& f) { f.Check1 = true; }},
+                              Change{"Check2 ticked", [&] { clickMark(w.Check2); },
+                                     [](MusicFields& f) { f.Check2 = true; }},
+                              Change{"Check3 ticked", [&] { clickMark(w.Check3); },
+                                     [](MusicFields& f) { f.Check3 = true; }},
+                              Change{"Check1 cleared", [&] { clickMark(w.Check1); },
+                                     [](MusicFields& f) { f.Check1 = false; }}});
 }
 
 // --- Add Image ---------------------------------------------------------------------------
@@ -302,24 +301,23 @@ TEST(ScrollBarsWindow, EveryFieldRebuildsTheCode) {
     Form9 w;
     w.show();
     using Change = FieldChange<ScrollBarFields>;
-    expectEachChangeRebuilds(
-        w.Text5, ScrollBarFields{}, generateScrollBarCode,
-        {Change{"Text1 swatch 2", [&] { clickButton(&w, "Command4"); },
-                [](ScrollBarFields& f) { f.Text1 = "FF0000"; }},
-         Change{"Text2 swatch 5", [&] { clickButton(&w, "Command19"); },
-                [](ScrollBarFields& f) { f.Text2 = "FFFF00"; }},
-         Change{"Text3 swatch 8", [&] { clickButton(&w, "Command34"); },
-                [](ScrollBarFields& f) { f.Text3 = "00FFFF"; }},
-         Change{"Text4 swatch 11", [&] { clickButton(&w, "Command49"); },
-                [](ScrollBarFields& f) { f.Text4 = "999999"; }},
-         Change{"Text1 typed", [&] { retype(w.Text1, "111111"); },
-                [](ScrollBarFields& f) { f.Text1 = "111111"; }},
-         Change{"Text2 typed", [&] { retype(w.Text2, "222222"); },
-                [](ScrollBarFields& f) { f.Text2 = "222222"; }},
-         Change{"Text3 typed", [&] { retype(w.Text3, "333333"); },
-                [](ScrollBarFields& f) { f.Text3 = "333333"; }},
-         Change{"Text4 typed", [&] { retype(w.Text4, "444444"); },
-                [](ScrollBarFields& f) { f.Text4 = "444444"; }}});
+    expectEachChangeRebuilds(w.Text5, ScrollBarFields{}, generateScrollBarCode,
+                             {Change{"Text1 swatch 2", [&] { clickButton(&w, "Command4"); },
+                                     [](ScrollBarFields& f) { f.Text1 = "FF0000"; }},
+                              Change{"Text2 swatch 5", [&] { clickButton(&w, "Command19"); },
+                                     [](ScrollBarFields& f) { f.Text2 = "FFFF00"; }},
+                              Change{"Text3 swatch 8", [&] { clickButton(&w, "Command34"); },
+                                     [](ScrollBarFields& f) { f.Text3 = "00FFFF"; }},
+                              Change{"Text4 swatch 11", [&] { clickButton(&w, "Command49"); },
+                                     [](ScrollBarFields& f) { f.Text4 = "999999"; }},
+                              Change{"Text1 typed", [&] { retype(w.Text1, "111111"); },
+                                     [](ScrollBarFields& f) { f.Text1 = "111111"; }},
+                              Change{"Text2 typed", [&] { retype(w.Text2, "222222"); },
+                                     [](ScrollBarFields& f) { f.Text2 = "222222"; }},
+                              Change{"Text3 typed", [&] { retype(w.Text3, "333333"); },
+                                     [](ScrollBarFields& f) { f.Text3 = "333333"; }},
+                              Change{"Text4 typed", [&] { retype(w.Text4, "444444"); },
+                                     [](ScrollBarFields& f) { f.Text4 = "444444"; }}});
 }
 
 // --- Layout and the main window's menu ---------------------------------------------------
