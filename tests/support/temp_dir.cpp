@@ -11,11 +11,13 @@ namespace quillbrook::testing {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
+std::string makeTempDir() {
     std::string pattern = (fs::temp_directory_path() / "quillbrook-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    return pattern;
 }
+
+TempDir::TempDir() : path_(makeTempDir()) {}
 
 TempDir::~TempDir() {
     std::error_code ignored;

@@ -20,6 +20,9 @@ class TempDir {
     std::string path_;
 };
 
+// A fresh, empty folder that the caller removes; TempDir removes its own.
+std::string makeTempDir();
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 
