@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QStyle>
 
+#include "common/text_file.h"
 #include "settings_files/settings_file.h"
 #include "ui/controls.h"
 
@@ -231,16 +231,8 @@ void FileBrowserWindow::save(QString path) {
         complain(QString::fromStdString(cannotSaveMessage(path.toStdString(), reason)));
         return;
     }
-    // Written beside the target and swapped in only when complete, so a failed save keeps the
-    // earlier file.
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes->data(), static_cast<qint64>(bytes->size())) ==
-                           static_cast<qint64>(bytes->size()) &&
-                       file.commit();
-    if (!saved) {
-        complain(QString::fromStdString(
-            cannotSaveMessage(path.toStdString(), file.errorString().toStdString())));
+    if (auto why = writeFileAtomically(localPath(path), *bytes)) {
+        complain(QString::fromStdString(cannotSaveMessage(path.toStdString(), *why)));
         return;
     }
     close();

@@ -318,7 +318,7 @@ TEST_F(FileBrowserWindowTest, FailedSaveReportsKeepsTheWindowAndWritesNothing) {
                 "the file cannot store",
         },
         {"a folder", "taken", "Arial",
-         "Could not save \"" + path("taken.mys") + "\": Filename refers to a directory"},
+         "Could not save \"" + path("taken.mys") + "\": " + systemText(EISDIR)},
         {"missing folder", "nowhere/style", "Arial",
          "Could not save \"" + path("nowhere/style.mys") + "\": " + systemText(ENOENT)},
         {"name too long", QString(300, 'n'), "Arial",
