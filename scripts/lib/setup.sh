@@ -18,11 +18,11 @@ fi
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
+  locales libc-l10n
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils xdotool
   clang-14 libclang-rt-14-dev
-  locales libc-l10n
 )
 
 install_missing() {
