@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -28,8 +28,7 @@ std::string errnoText(int err) { return std::strerror(err); }
 constexpr int kMostLinkHops = 40;
 
 std::string tooLargeText(std::size_t maxBytes) {
-    return "Is larger than any file of its kind (more than " + std::to_string(maxBytes) +
-           " bytes)";
+    return "Is larger than any file of its kind (more than " + std::to_string(maxBytes) + " bytes)";
 }
 
 // Why st is not a file to read or replace, or nothing when it is.

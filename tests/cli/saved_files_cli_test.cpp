@@ -52,16 +52,16 @@ TEST_F(SavedFilesCli, OnlyRegularFilesOfASensibleSizeAreRead) {
             {path("pipe"), "Is a named pipe, not a file"},
             {"/dev/zero", "Is a device, not a file"},
             {dir, "Is a directory"},
-            {path("huge"),
-             std::string("Is larger than any file of its kind (more than ") + f.largest +
-                 " bytes)"},
+            {path("huge"), std::string("Is larger than any file of its kind (more than ") +
+                               f.largest + " bytes)"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(f.generator) + " " + c.file);
             const auto r = runCli({f.generator, f.loadField + c.file});
             EXPECT_EQ(r.status, 1);
             EXPECT_EQ(r.out, "");
-            EXPECT_EQ(r.err, "quillbrook-code: Could not load \"" + c.file + "\": " + c.reason + "\n");
+            EXPECT_EQ(r.err,
+                      "quillbrook-code: Could not load \"" + c.file + "\": " + c.reason + "\n");
         }
     }
 }

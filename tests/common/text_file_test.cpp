@@ -1,7 +1,7 @@
 #include "common/text_file.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -222,8 +222,8 @@ TEST_F(FileIo, LinksAndKindsThatCannotBeWrittenAreRefusedAndNothingChanges) {
     };
     const Case cases[] = {
         {"pipe", "Is a named pipe, not a file"},
-        {"dangling", "Is a link to \"" + (dir_ / "gone" / "list.txt").string() +
-                         "\", which does not exist"},
+        {"dangling",
+         "Is a link to \"" + (dir_ / "gone" / "list.txt").string() + "\", which does not exist"},
         {"to-device", "Is a device, not a file (the link points to \"/dev/null\")"},
         {"to-locked-folder", "(the link points to \"/proc/version\")"},
         {"loop-a", "Too many levels of symbolic links"},

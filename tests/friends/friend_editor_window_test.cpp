@@ -1,7 +1,6 @@
 #include "friends/friend_editor_window.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <QAccessible>
