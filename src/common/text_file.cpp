@@ -194,7 +194,7 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
         if (length < 0) return errnoText(errno) + linkNote(path, target);
         link.resize(static_cast<std::size_t>(length));
         const std::size_t slash = target.rfind('/');
-        target = link.front() == '/' || slash == std::string::npos
+        target = (!link.empty() && link.front() == '/') || slash == std::string::npos
                      ? link
                      : target.substr(0, slash + 1) + link;
     }
@@ -207,10 +207,13 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return errnoText(errno) + linkNote(path, target);
-    const auto fail = [&](int err) -> std::optional<std::string> {
-        ::close(fd);
+    const auto discard = [&](int err) -> std::optional<std::string> {
         ::unlink(temp.c_str());
         return errnoText(err) + linkNote(path, target);
+    };
+    const auto fail = [&](int err) {
+        ::close(fd);
+        return discard(err);
     };
     // mkstemp creates 0600: give a replacement the old file's owner and bits, a new file the
     // usual ones. The owner goes first, as changing it clears set-id bits.
@@ -236,16 +239,8 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
         written += static_cast<std::size_t>(put);
     }
     if (::fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return errnoText(err) + linkNote(path, target);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return errnoText(err) + linkNote(path, target);
-    }
+    if (::close(fd) != 0) return discard(errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return discard(errno);
     return std::nullopt;
 }
 
