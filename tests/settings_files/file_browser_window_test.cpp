@@ -426,15 +426,20 @@ TEST_F(FileBrowserWindowTest, SaveKeepsTheKindOfFileItReplaces) {
 }
 
 TEST_F(FileBrowserWindowTest, TabbingIntoTheFileListKeepsTheTypedName) {
-    for (QAction* item : {form1.Save, form1.Load}) {
+    // Opens the window, types the name and tabs on to the file list: name box, action button,
+    // Cancel, folder list, then the files.
+    auto typeAndTabToTheFiles = [this](QAction* item) {
         FileBrowserWindow* window = open(item);
         QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         window->Text1->setFocus();
         QTest::keyClicks(window->Text1, "mine");
-        // Name box, action button, Cancel, folder list, then the file list.
         for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), window->File1);
+        EXPECT_EQ(QApplication::focusWidget(), window->File1);
+        return window;
+    };
+    for (QAction* item : {form1.Save, form1.Load}) {
+        FileBrowserWindow* window = typeAndTabToTheFiles(item);
         EXPECT_EQ(window->Text1->text(), "mine");
 
         // Moving through the list is the user's choice.
@@ -447,14 +452,7 @@ TEST_F(FileBrowserWindowTest, TabbingIntoTheFileListKeepsTheTypedName) {
     }
 
     // Saving after tabbing through writes the typed name, and the listed file is untouched.
-    FileBrowserWindow* window = open(form1.Save);
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    window->Text1->setFocus();
-    QTest::keyClicks(window->Text1, "mine");
-    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window->File1);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(typeAndTabToTheFiles(form1.Save)->Command1, Qt::LeftButton);
     EXPECT_TRUE(closed(form1.Save));
     EXPECT_TRUE(QFile::exists(path("mine.mys")));
     EXPECT_EQ(readBytes(path("Other.MYS")), kDefaultBytes);
