@@ -44,18 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CursorCase{"Number", "12",
                    "<STYLE TYPE=\"text/css\">p {align=justify}"
-                   "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur);}"
-                   "a {cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur);}</STYLE>"},
+                   "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur), auto;}"
+                   "a {cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur), auto;}</STYLE>"},
         // cleared box: the file name is just ".cur"
         CursorCase{"Empty", "",
                    "<STYLE TYPE=\"text/css\">p {align=justify}"
-                   "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/.cur);}"
-                   "a {cursor: url(http://www.cursorcatalogue.net/Cursors/.cur);}</STYLE>"},
+                   "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/.cur), auto;}"
+                   "a {cursor: url(http://www.cursorcatalogue.net/Cursors/.cur), auto;}</STYLE>"},
         // not a number: goes in as typed
-        CursorCase{"OddText", " 7a\"",
-                   "<STYLE TYPE=\"text/css\">p {align=justify}"
-                   "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/ 7a\".cur);}"
-                   "a {cursor: url(http://www.cursorcatalogue.net/Cursors/ 7a\".cur);}</STYLE>"}),
+        CursorCase{
+            "OddText", " 7a\"",
+            "<STYLE TYPE=\"text/css\">p {align=justify}"
+            "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/ 7a\".cur), auto;}"
+            "a {cursor: url(http://www.cursorcatalogue.net/Cursors/ 7a\".cur), auto;}</STYLE>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BorderCase {

@@ -17,7 +17,8 @@ namespace {
 QString cursorCode(const std::string& file) {
     const std::string address = std::string(CursorCatalogueBase) + "/Cursors/" + file;
     return QString::fromStdString("<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" +
-                                  address + ");}a {cursor: url(" + address + ");}</STYLE>");
+                                  address + "), auto;}a {cursor: url(" + address +
+                                  "), auto;}</STYLE>");
 }
 
 QString borderCode(const QString& thickness, const QString& colour) {
@@ -69,8 +70,8 @@ TEST(CursorWindow, EveryChangeOfTheNumberRebuildsTheCode) {
     QTest::keyClicks(form.Text1, "12");
     EXPECT_EQ(form.Text2->toPlainText(),
               "<STYLE TYPE=\"text/css\">p {align=justify}"
-              "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur);}"
-              "a {cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur);}</STYLE>");
+              "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur), auto;}"
+              "a {cursor: url(http://www.cursorcatalogue.net/Cursors/12.cur), auto;}</STYLE>");
 
     form.Text2->setPlainText("typed over");
     QTest::keyClick(form.Text1, Qt::Key_Backspace);
