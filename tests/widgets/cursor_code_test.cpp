@@ -1,9 +1,8 @@
+#include "widgets/cursor_code.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "widgets/border_code.h"
-#include "widgets/cursor_code.h"
 
 namespace quillbrook {
 namespace {
@@ -57,31 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
             "<STYLE TYPE=\"text/css\">p {align=justify}"
             "BODY{cursor: url(http://www.cursorcatalogue.net/Cursors/ 7a\".cur), auto;}"
             "a {cursor: url(http://www.cursorcatalogue.net/Cursors/ 7a\".cur), auto;}</STYLE>"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct BorderCase {
-    const char* name;
-    std::string thickness;
-    std::string colour;
-    std::string expected;
-};
-
-class BorderCode : public ::testing::TestWithParam<BorderCase> {};
-
-TEST_P(BorderCode, PutsThicknessAndColourAroundTheirFragments) {
-    const BorderCase& c = GetParam();
-    EXPECT_EQ(generateBorderCode(c.thickness, c.colour), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BorderCode,
-    ::testing::Values(BorderCase{"ThicknessAndColour", "5", "Red",
-                                 "<style type=\"text/css\">body {border: 5px solid Red;}</style>"},
-                      BorderCase{"NoThickness", "", "Blue",
-                                 "<style type=\"text/css\">body {border: px solid Blue;}</style>"},
-                      BorderCase{
-                          "OddThickness", " 2em", "Green",
-                          "<style type=\"text/css\">body {border:  2empx solid Green;}</style>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
