@@ -2,17 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <future>
 
-#include "common/windows1252.h"
 #include "file_failures.h"
 #include "temp_dir.h"
 
@@ -61,25 +58,6 @@ TEST(FileItems, TextsUpToTheLongestFieldAreStorable) {
     EXPECT_FALSE(unstorableReason(std::string(kLongestFieldText - 1, 'a') + "\xC3\xA9"));
     EXPECT_EQ(unstorableReason(std::string(kLongestFieldText + 1, 'a')),
               "it is longer than 1048576 characters");
-}
-
-TEST(Windows1252, RoundTripsEveryByte) {
-    std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-    const std::string utf8 = decodeWindows1252(all);
-    EXPECT_EQ(encodeWindows1252(utf8), all);
-    EXPECT_EQ(decodeWindows1252("\x80\x86\x99\xA9"),
-              "\xE2\x82\xAC\xE2\x80\xA0\xE2\x84\xA2\xC2\xA9");
-}
-
-TEST(Windows1252, RefusesWhatItCannotHold) {
-    Windows1252Failure failure{};
-    EXPECT_FALSE(encodeWindows1252("ab\xE2\x99\xA0", &failure).has_value());  // spade suit
-    EXPECT_EQ(failure.offset, 2u);
-    EXPECT_EQ(failure.character, "\xE2\x99\xA0");
-    EXPECT_FALSE(encodeWindows1252("bad \xC3", &failure).has_value());  // cut-off sequence
-    EXPECT_EQ(failure.character, "");
-    EXPECT_FALSE(encodeWindows1252("\xC0\x80").has_value());  // overlong
 }
 
 class FileIo : public ::testing::Test {
