@@ -1,0 +1,290 @@
+#include "import/code_reader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "import/reading_grammar.h"
+
+namespace quillbrook {
+namespace {
+
+using reading::Node;
+using reading::ReadableGenerator;
+using reading::Seq;
+using reading::Values;
+
+// A piece whose fields hold the code's own fixed texts can be read in many ways; past this
+// many steps a shape is given up rather than searched on.
+constexpr int kStepBudget = 4000;
+
+const std::string* firstFixedText(const Seq& shape) {
+    for (const Node& node : shape) {
+        if (node.kind == Node::Kind::Lit) return &node.text;
+        if (node.kind != Node::Kind::Set) return nullptr;
+    }
+    return nullptr;
+}
+
+// Tries the shapes of one generator at one place of the text.
+class Matcher {
+  public:
+    Matcher(const ReadableGenerator& generator, std::string_view text, std::size_t start)
+        : g_(generator), text_(text), start_(start), values_(generator.fieldNames.size()) {}
+
+    // Nearest: each field ends at the nearest place its next fixed text stands, which is
+    // how nearly every piece reads; otherwise every place is tried.
+    std::optional<ReadPiece> read(const Seq& shape, bool nearest) {
+        nearest_ = nearest;
+        steps_ = 0;
+        std::fill(values_.begin(), values_.end(), std::nullopt);
+        found_.reset();
+        run(&shape, 0, nullptr, start_);
+        return std::move(found_);
+    }
+
+    const ReadableGenerator& generator() const { return g_; }
+
+    // How far into the text any way of reading got: where a damaged piece goes wrong.
+    std::size_t furthest() const { return furthest_; }
+
+  private:
+    // Where to go on once a sequence of alternatives has been read through.
+    struct Frame {
+        const Seq* seq;
+        std::size_t index;
+        const Frame* up;
+    };
+
+    bool startsWith(std::size_t pos, std::string_view fixed) const {
+        return text_.substr(pos).starts_with(fixed);
+    }
+
+    bool run(const Seq* seq, std::size_t i, const Frame* up, std::size_t pos) {
+        if (++steps_ > kStepBudget) return false;
+        furthest_ = std::max(furthest_, pos);
+        while (i == seq->size()) {
+            if (up == nullptr) return accept(pos);
+            seq = up->seq;
+            i = up->index;
+            up = up->up;
+        }
+        const Node& node = (*seq)[i];
+        std::optional<std::string_view>* value =
+            node.field >= 0 ? &values_[static_cast<std::size_t>(node.field)] : nullptr;
+        switch (node.kind) {
+            case Node::Kind::Lit:
+                return startsWith(pos, node.text) && run(seq, i + 1, up, pos + node.text.size());
+            case Node::Kind::Set:
+                if (*value) return **value == node.text && run(seq, i + 1, up, pos);
+                *value = node.text;
+                if (run(seq, i + 1, up, pos)) return true;
+                value->reset();
+                return false;
+            case Node::Kind::Alt: {
+                const Frame next{seq, i + 1, up};
+                for (const Seq& way : node.ways) {
+                    if (run(&way, 0, &next, pos)) return true;
+                }
+                return false;
+            }
+            case Node::Kind::Field:
+                // A field met again must read the same.
+                if (*value)
+                    return startsWith(pos, **value) && run(seq, i + 1, up, pos + (*value)->size());
+                [[fallthrough]];
+            case Node::Kind::Gap: {
+                // The text up to each place the next fixed text stands, nearest first.
+                const std::string& stop = (*seq)[i + 1].text;
+                for (std::size_t q = text_.find(stop, pos);
+                     q != std::string_view::npos && steps_ <= kStepBudget;
+                     q = text_.find(stop, q + 1)) {
+                    if (value != nullptr) *value = text_.substr(pos, q - pos);
+                    if (run(seq, i + 1, up, q)) return true;
+                    if (nearest_) break;
+                }
+                if (value != nullptr) value->reset();
+                return false;
+            }
+        }
+        return false;
+    }
+
+    bool accept(std::size_t end) {
+        Values all = g_.startValues;
+        std::vector<bool> shown(all.size());
+        for (std::size_t f = 0; f < all.size(); ++f) {
+            if (values_[f]) {
+                all[f] = std::string(*values_[f]);
+                shown[f] = true;
+            }
+        }
+        const std::optional<std::string> built = g_.build(all);
+        if (!built || *built != text_.substr(start_, end - start_)) return false;
+        if (g_.preferred) {
+            if (const auto better = g_.preferred(all)) {
+                Values other = all;
+                for (const auto& [f, v] : *better) other[static_cast<std::size_t>(f)] = v;
+                if (g_.build(other) == built) {
+                    all = std::move(other);
+                    for (const auto& change : *better)
+                        shown[static_cast<std::size_t>(change.first)] = true;
+                }
+            }
+        }
+        ReadPiece piece{g_.name, {}, start_, end};
+        for (std::size_t f = 0; f < all.size(); ++f) {
+            if (shown[f]) piece.fields.emplace_back(g_.fieldNames[f], all[f]);
+        }
+        found_ = std::move(piece);
+        return true;
+    }
+
+    const ReadableGenerator& g_;
+    std::string_view text_;
+    std::size_t start_;
+    std::vector<std::optional<std::string_view>> values_;
+    std::optional<ReadPiece> found_;
+    int steps_ = 0;
+    bool nearest_ = true;
+    std::size_t furthest_ = 0;
+};
+
+struct Candidate {
+    const ReadableGenerator* generator;
+    const Seq* shape;
+    const std::string* anchor;   // the fixed text the code begins with
+    const std::string* closing;  // the fixed text it ends with
+};
+
+// The shapes by the first byte of the text they begin with, so most places of a text are
+// passed over with one look-up.
+const std::array<std::vector<Candidate>, 256>& candidatesByFirstByte() {
+    static const auto table = [] {
+        std::array<std::vector<Candidate>, 256> byByte;
+        for (const ReadableGenerator& g : reading::readableGenerators()) {
+            for (const Seq& shape : g.shapes) {
+                const std::string* anchor = firstFixedText(shape);
+                if (anchor == nullptr || anchor->empty()) continue;
+                const std::string* closing =
+                    shape.back().kind == Node::Kind::Lit ? &shape.back().text : anchor;
+                byByte[static_cast<unsigned char>(anchor->front())].push_back(
+                    {&g, &shape, anchor, closing});
+            }
+        }
+        return byByte;
+    }();
+    return table;
+}
+
+const ReadableGenerator* findGenerator(std::string_view name) {
+    for (const ReadableGenerator& g : reading::readableGenerators()) {
+        if (g.name == name) return &g;
+    }
+    return nullptr;
+}
+
+// The spans of text that are neither a piece nor a damaged piece.
+std::vector<TextSpan> gapsBetween(const std::vector<TextSpan>& taken, std::size_t size) {
+    std::vector<TextSpan> gaps;
+    std::size_t at = 0;
+    for (const TextSpan& span : taken) {
+        if (span.start > at) gaps.push_back({at, span.start});
+        at = std::max(at, span.end);
+    }
+    if (at < size) gaps.push_back({at, size});
+    return gaps;
+}
+
+// The first piece that one of the candidates reads at pos. Where candidates begin there but
+// none reads, failed becomes the place of the damaged piece.
+std::optional<ReadPiece> readAt(std::string_view text, std::size_t pos,
+                                const std::vector<Candidate>& candidates, bool nearest,
+                                std::optional<TextSpan>& failed) {
+    std::optional<Matcher> matcher;  // one for the run of shapes of one generator
+    for (const Candidate& candidate : candidates) {
+        if (!text.substr(pos).starts_with(*candidate.anchor)) continue;
+        if (!matcher || &matcher->generator() != candidate.generator) {
+            matcher.emplace(*candidate.generator, text, pos);
+        }
+        if (auto piece = matcher->read(*candidate.shape, nearest)) return piece;
+        // A damaged piece runs from here to the end of its code after the damage.
+        const std::size_t from = std::max(matcher->furthest(), pos + candidate.anchor->size());
+        const std::size_t close = text.find(*candidate.closing, from);
+        const std::size_t end =
+            close == std::string_view::npos ? from : close + candidate.closing->size();
+        if (!failed || end > failed->end) failed = TextSpan{pos, end};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::string* ReadPiece::field(std::string_view name) const {
+    for (const auto& [fieldName, value] : fields) {
+        if (fieldName == name) return &value;
+    }
+    return nullptr;
+}
+
+CodeReading readCode(std::string_view text) {
+    const auto& table = candidatesByFirstByte();
+    CodeReading reading;
+    std::vector<TextSpan> damaged;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::vector<Candidate>& candidates = table[static_cast<unsigned char>(text[pos])];
+        std::optional<TextSpan> failed;
+        std::optional<ReadPiece> piece = readAt(text, pos, candidates, true, failed);
+        if (!piece && failed) piece = readAt(text, pos, candidates, false, failed);
+        if (piece) {
+            // A damaged piece before this one ends where this one starts.
+            for (TextSpan& span : damaged) span.end = std::min(span.end, piece->start);
+            pos = piece->end;
+            reading.pieces.push_back(std::move(*piece));
+            continue;
+        }
+        if (failed) {
+            if (!damaged.empty() && failed->start < damaged.back().end) {
+                damaged.back().end = std::max(damaged.back().end, failed->end);
+            } else {
+                damaged.push_back(*failed);
+            }
+        }
+        ++pos;
+    }
+
+    std::vector<TextSpan> taken;
+    for (const ReadPiece& p : reading.pieces) taken.push_back({p.start, p.end});
+    for (const TextSpan& span : damaged) {
+        if (span.end > span.start) reading.unrecognised.push_back(span);
+    }
+    taken.insert(taken.end(), reading.unrecognised.begin(), reading.unrecognised.end());
+    std::sort(taken.begin(), taken.end(),
+              [](const TextSpan& a, const TextSpan& b) { return a.start < b.start; });
+    reading.notOurs = gapsBetween(taken, text.size());
+    return reading;
+}
+
+std::optional<std::string> rebuildPiece(const ReadPiece& piece) {
+    const ReadableGenerator* g = findGenerator(piece.generator);
+    if (g == nullptr) return std::nullopt;
+    Values all = g->startValues;
+    for (const auto& [name, value] : piece.fields) {
+        const auto at = std::find(g->fieldNames.begin(), g->fieldNames.end(), name);
+        if (at == g->fieldNames.end()) return std::nullopt;
+        all[static_cast<std::size_t>(at - g->fieldNames.begin())] = value;
+    }
+    return g->build(all);
+}
+
+std::string startValue(std::string_view generator, std::string_view field) {
+    if (const ReadableGenerator* g = findGenerator(generator)) {
+        const auto at = std::find(g->fieldNames.begin(), g->fieldNames.end(), field);
+        if (at != g->fieldNames.end()) {
+            return g->startValues[static_cast<std::size_t>(at - g->fieldNames.begin())];
+        }
+    }
+    return {};
+}
+
+}  // namespace quillbrook
