@@ -149,27 +149,42 @@ class Matcher {
     std::size_t furthest_ = 0;
 };
 
-struct Candidate {
+// One generator's ways in: the text all its shapes begin with, each shape with the fixed text
+// it begins with, and the fixed texts its shapes end with.
+struct Entry {
     const ReadableGenerator* generator;
-    const Seq* shape;
-    const std::string* anchor;   // the fixed text the code begins with
-    const std::string* closing;  // the fixed text it ends with
+    std::string start;
+    std::vector<std::pair<const Seq*, const std::string*>> shapes;
+    std::vector<std::string> closings;
 };
 
-// The shapes by the first byte of the text they begin with, so most places of a text are
+// The generators by the first byte of the text they begin with, so most places of a text are
 // passed over with one look-up.
-const std::array<std::vector<Candidate>, 256>& candidatesByFirstByte() {
+const std::array<std::vector<Entry>, 256>& entriesByFirstByte() {
     static const auto table = [] {
-        std::array<std::vector<Candidate>, 256> byByte;
+        std::array<std::vector<Entry>, 256> byByte;
         for (const ReadableGenerator& g : reading::readableGenerators()) {
+            Entry entry{&g, {}, {}, {}};
             for (const Seq& shape : g.shapes) {
                 const std::string* anchor = firstFixedText(shape);
                 if (anchor == nullptr || anchor->empty()) continue;
-                const std::string* closing =
-                    shape.back().kind == Node::Kind::Lit ? &shape.back().text : anchor;
-                byByte[static_cast<unsigned char>(anchor->front())].push_back(
-                    {&g, &shape, anchor, closing});
+                if (entry.shapes.empty()) entry.start = *anchor;
+                std::size_t same = 0;
+                while (same < entry.start.size() && same < anchor->size() &&
+                       entry.start[same] == (*anchor)[same]) {
+                    ++same;
+                }
+                entry.start.resize(same);
+                entry.shapes.emplace_back(&shape, anchor);
+                const std::string& closing =
+                    shape.back().kind == Node::Kind::Lit ? shape.back().text : *anchor;
+                if (std::find(entry.closings.begin(), entry.closings.end(), closing) ==
+                    entry.closings.end()) {
+                    entry.closings.push_back(closing);
+                }
             }
+            if (entry.start.empty()) continue;
+            byByte[static_cast<unsigned char>(entry.start.front())].push_back(std::move(entry));
         }
         return byByte;
     }();
@@ -195,24 +210,37 @@ std::vector<TextSpan> gapsBetween(const std::vector<TextSpan>& taken, std::size_
     return gaps;
 }
 
-// The first piece that one of the candidates reads at pos. Where candidates begin there but
-// none reads, failed becomes the place of the damaged piece.
+// A place where code of ours begins but none of its shapes reads: how far the best reading
+// got, and where the damaged piece ends.
+struct Damage {
+    std::size_t reach = 0;
+    TextSpan span;
+};
+
+// The first piece that one of the generators reads at pos. Where one begins there but none
+// reads, damage says where the damaged piece lies: from pos to the first end of its code after
+// the furthest any reading got.
 std::optional<ReadPiece> readAt(std::string_view text, std::size_t pos,
-                                const std::vector<Candidate>& candidates, bool nearest,
-                                std::optional<TextSpan>& failed) {
-    std::optional<Matcher> matcher;  // one for the run of shapes of one generator
-    for (const Candidate& candidate : candidates) {
-        if (!text.substr(pos).starts_with(*candidate.anchor)) continue;
-        if (!matcher || &matcher->generator() != candidate.generator) {
-            matcher.emplace(*candidate.generator, text, pos);
+                                const std::vector<Entry>& entries, bool nearest,
+                                std::optional<Damage>& damage) {
+    for (const Entry& entry : entries) {
+        if (!text.substr(pos).starts_with(entry.start)) continue;
+        Matcher matcher(*entry.generator, text, pos);
+        for (const auto& [shape, anchor] : entry.shapes) {
+            if (!text.substr(pos).starts_with(*anchor)) continue;
+            if (auto piece = matcher.read(*shape, nearest)) return piece;
         }
-        if (auto piece = matcher->read(*candidate.shape, nearest)) return piece;
-        // A damaged piece runs from here to the end of its code after the damage.
-        const std::size_t from = std::max(matcher->furthest(), pos + candidate.anchor->size());
-        const std::size_t close = text.find(*candidate.closing, from);
-        const std::size_t end =
-            close == std::string_view::npos ? from : close + candidate.closing->size();
-        if (!failed || end > failed->end) failed = TextSpan{pos, end};
+        const std::size_t reach = std::max(matcher.furthest(), pos + entry.start.size());
+        std::size_t end = std::string_view::npos;
+        for (const std::string& closing : entry.closings) {
+            const std::size_t at = text.find(closing, reach);
+            if (at != std::string_view::npos) end = std::min(end, at + closing.size());
+        }
+        if (end == std::string_view::npos) end = reach;
+        if (!damage || reach > damage->reach ||
+            (reach == damage->reach && end > damage->span.end)) {
+            damage = Damage{reach, {pos, end}};
+        }
     }
     return std::nullopt;
 }
@@ -227,15 +255,15 @@ const std::string* ReadPiece::field(std::string_view name) const {
 }
 
 CodeReading readCode(std::string_view text) {
-    const auto& table = candidatesByFirstByte();
+    const auto& table = entriesByFirstByte();
     CodeReading reading;
     std::vector<TextSpan> damaged;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::vector<Candidate>& candidates = table[static_cast<unsigned char>(text[pos])];
-        std::optional<TextSpan> failed;
-        std::optional<ReadPiece> piece = readAt(text, pos, candidates, true, failed);
-        if (!piece && failed) piece = readAt(text, pos, candidates, false, failed);
+        const std::vector<Entry>& entries = table[static_cast<unsigned char>(text[pos])];
+        std::optional<Damage> damage;
+        std::optional<ReadPiece> piece = readAt(text, pos, entries, true, damage);
+        if (!piece && damage) piece = readAt(text, pos, entries, false, damage);
         if (piece) {
             // A damaged piece before this one ends where this one starts.
             for (TextSpan& span : damaged) span.end = std::min(span.end, piece->start);
@@ -243,11 +271,12 @@ CodeReading readCode(std::string_view text) {
             reading.pieces.push_back(std::move(*piece));
             continue;
         }
-        if (failed) {
-            if (!damaged.empty() && failed->start < damaged.back().end) {
-                damaged.back().end = std::max(damaged.back().end, failed->end);
+        if (damage) {
+            const TextSpan& span = damage->span;
+            if (!damaged.empty() && span.start < damaged.back().end) {
+                damaged.back().end = std::max(damaged.back().end, span.end);
             } else {
-                damaged.push_back(*failed);
+                damaged.push_back(span);
             }
         }
         ++pos;

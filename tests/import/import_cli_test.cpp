@@ -89,8 +89,8 @@ TEST_F(ImportCli, PrintsJsonWithByteOffsets) {
     const std::string text = "\xC3\xA9t\xC3\xA9 " + cursor + border;  // offsets count bytes
     const CliResult result = runCli({"import", "--json", file(text)});
     EXPECT_EQ(result.status, 0);
-    const std::string c0 = "7", c1 = std::to_string(7 + cursor.size());
-    const std::string b1 = std::to_string(7 + cursor.size() + border.size());
+    const std::string c0 = "6", c1 = std::to_string(6 + cursor.size());
+    const std::string b1 = std::to_string(6 + cursor.size() + border.size());
     EXPECT_EQ(result.out,
               "[\n"
               "  {\"generator\": \"cursor\", \"fields\": {\"Text1\": \"12\"}, "
@@ -102,7 +102,7 @@ TEST_F(ImportCli, PrintsJsonWithByteOffsets) {
                   c1 + ", \"end\": " + b1 +
                   "}\n"
                   "]\n");
-    EXPECT_EQ(result.err, "not ours: bytes 0-7\n");
+    EXPECT_EQ(result.err, "not ours: bytes 0-6\n");
 
     // Quotes and line breaks in values are escaped.
     const std::string odd = built({"picture", "Text1=say \"hi\"\nnow"});

@@ -13,6 +13,7 @@
 #include "friends/friend_list_code.h"
 #include "widgets/cursor_code.h"
 #include "widgets/cursor_window.h"
+#include "widgets/music_window.h"
 #include "widgets/scroll_bars_window.h"
 #include "widgets/table_code.h"
 #include "widgets/tables_window.h"
