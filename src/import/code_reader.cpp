@@ -149,6 +149,10 @@ class Matcher {
     std::size_t furthest_ = 0;
 };
 
+// How much of the text all of a generator's code begins with makes a piece look like its
+// code: enough to tell code from the user's words, short enough to catch damage early on.
+constexpr std::size_t kBeginning = 16;
+
 // One generator's ways in: the text all its shapes begin with, each shape with the fixed text
 // it begins with, and the fixed texts its shapes end with.
 struct Entry {
@@ -183,6 +187,8 @@ const std::array<std::vector<Entry>, 256>& entriesByFirstByte() {
                     entry.closings.push_back(closing);
                 }
             }
+            // A piece damaged early on still counts as ours when it begins like ours.
+            entry.start.resize(std::min(entry.start.size(), kBeginning));
             if (entry.start.empty()) continue;
             byByte[static_cast<unsigned char>(entry.start.front())].push_back(std::move(entry));
         }
@@ -226,11 +232,19 @@ std::optional<ReadPiece> readAt(std::string_view text, std::size_t pos,
     for (const Entry& entry : entries) {
         if (!text.substr(pos).starts_with(entry.start)) continue;
         Matcher matcher(*entry.generator, text, pos);
+        std::size_t reach = pos + entry.start.size();
         for (const auto& [shape, anchor] : entry.shapes) {
-            if (!text.substr(pos).starts_with(*anchor)) continue;
+            const std::string_view here = text.substr(pos);
+            if (!here.starts_with(*anchor)) {
+                const auto differ =
+                    std::mismatch(here.begin(), here.end(), anchor->begin(), anchor->end());
+                reach =
+                    std::max(reach, pos + static_cast<std::size_t>(differ.first - here.begin()));
+                continue;
+            }
             if (auto piece = matcher.read(*shape, nearest)) return piece;
         }
-        const std::size_t reach = std::max(matcher.furthest(), pos + entry.start.size());
+        reach = std::max(reach, matcher.furthest());
         std::size_t end = std::string_view::npos;
         for (const std::string& closing : entry.closings) {
             const std::size_t at = text.find(closing, reach);

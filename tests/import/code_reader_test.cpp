@@ -301,6 +301,12 @@ TEST(CodeReader, HardCases) {
                      "hello " + damaged + music,
                      {{"music", 6 + page.size(), 6 + page.size() + music.size()}},
                      {{6, 6 + page.size()}}});
+    std::string damagedCursor = code("cursor", {{"Text1", "9"}});
+    damagedCursor[damagedCursor.find("align")] = 'A';
+    cases.push_back({"one byte changed early on",
+                     "x" + damagedCursor + "y",
+                     {},
+                     {{1, 1 + damagedCursor.size()}}});
     std::string damagedTable = code("tables", {{"Text2", "FFFFFF"}});
     damagedTable.replace(damagedTable.find("border-width"), 1, "B");
     cases.push_back({"one byte changed in a piece that ends the text",
