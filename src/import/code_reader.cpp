@@ -42,8 +42,6 @@ class Matcher {
         return std::move(found_);
     }
 
-    const ReadableGenerator& generator() const { return g_; }
-
     // How far into the text any way of reading got: where a damaged piece goes wrong.
     std::size_t furthest() const { return furthest_; }
 
