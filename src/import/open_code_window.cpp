@@ -35,9 +35,23 @@ void Form16::open() {
     const CodeReading reading = readCode(text);
     // Listed in the order they stand in the text.
     std::vector<std::pair<std::size_t, QString>> lines;
-    for (const ReadPiece& piece : reading.pieces) {
-        lines.emplace_back(piece.start,
-                           openPiece_(piece, text.substr(piece.start, piece.end - piece.start)));
+    for (auto piece = reading.pieces.begin(); piece != reading.pieces.end(); ++piece) {
+        // A window holds one piece: of two of a kind, the later one is opened.
+        const auto later = std::find_if(piece + 1, reading.pieces.end(), [&](const ReadPiece& p) {
+            return p.generator == piece->generator;
+        });
+        if (later != reading.pieces.end()) {
+            lines.emplace_back(piece->start,
+                               QStringLiteral("Not opened: characters %1 to %2 hold code for the "
+                                              "same window as characters %3 to %4")
+                                   .arg(place(piece->start))
+                                   .arg(place(piece->end))
+                                   .arg(place(later->start))
+                                   .arg(place(later->end)));
+            continue;
+        }
+        lines.emplace_back(
+            piece->start, openPiece_(*piece, text.substr(piece->start, piece->end - piece->start)));
     }
     for (const TextSpan& span : reading.unrecognised) {
         lines.emplace_back(span.start,

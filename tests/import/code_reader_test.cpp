@@ -47,6 +47,8 @@ class FieldMaker {
     explicit FieldMaker(unsigned seed) : random_(seed) {}
 
     std::string text() {
+        if (chance(20)) return colour();
+        if (chance(10)) return "http://site" + number() + ".example.com/p " + number() + ".png";
         static const std::vector<std::string> kTexts = {
             "",
             "FF0066",
@@ -82,6 +84,16 @@ class FieldMaker {
             "; font-size:",
         };
         return pick(kTexts);
+    }
+
+    std::string colour() {
+        static const char kHex[] = "0123456789ABCDEFabcdef";
+        std::string hex;
+        for (int i = 0; i < 6; ++i) hex += kHex[std::uniform_int_distribution<int>(0, 21)(random_)];
+        return hex;
+    }
+    std::string number() {
+        return std::to_string(std::uniform_int_distribution<int>(0, 999)(random_));
     }
 
     std::string pick(const std::vector<std::string>& from) {

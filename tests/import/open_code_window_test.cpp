@@ -138,5 +138,17 @@ TEST_F(OpenCodeWindow, ListsWhatItDoesNotRecognise) {
     EXPECT_EQ(listed(window_), QStringList({"No Quillbrook code found"}));
 }
 
+TEST_F(OpenCodeWindow, OfTwoPiecesForOneWindowOpensTheLater) {
+    const std::string first = generateCursorCode("3"), second = generateCursorCode("14");
+    pasteAndOpen(first + second);
+    const QString n = QString::number(first.size()),
+                  end = QString::number(first.size() + second.size());
+    EXPECT_EQ(listed(window_),
+              QStringList({"Not opened: characters 0 to " + n +
+                               " hold code for the same window as characters " + n + " to " + end,
+                           "Cursor: opened with the fields of this code"}));
+    EXPECT_EQ(form1_.form6->Text1->text(), "14");
+}
+
 }  // namespace
 }  // namespace quillbrook
