@@ -25,6 +25,20 @@ const std::string* firstFixedText(const Seq& shape) {
     return nullptr;
 }
 
+// A way of reading a piece, and how many of its bytes it reads as fixed text.
+struct Reading {
+    ReadPiece piece;
+    std::size_t fixed = 0;
+};
+
+// Of two ways of reading code at one place, the one the user made: the shorter piece (a
+// longer one holds other pieces or the user's text in its fields), and of equally long ones
+// the one that reads more as fixed text (an address does not end in the loop attribute).
+bool better(const Reading& a, const Reading& b) {
+    if (a.piece.end != b.piece.end) return a.piece.end < b.piece.end;
+    return a.fixed > b.fixed;
+}
+
 // Tries the shapes of one generator at one place of the text.
 class Matcher {
   public:
@@ -33,9 +47,10 @@ class Matcher {
 
     // Nearest: each field ends at the nearest place its next fixed text stands, which is
     // how nearly every piece reads; otherwise every place is tried.
-    std::optional<ReadPiece> read(const Seq& shape, bool nearest) {
+    std::optional<Reading> read(const Seq& shape, bool nearest) {
         nearest_ = nearest;
         steps_ = 0;
+        fixed_ = 0;
         std::fill(values_.begin(), values_.end(), std::nullopt);
         found_.reset();
         run(&shape, 0, nullptr, start_);
@@ -71,7 +86,11 @@ class Matcher {
             node.field >= 0 ? &values_[static_cast<std::size_t>(node.field)] : nullptr;
         switch (node.kind) {
             case Node::Kind::Lit:
-                return startsWith(pos, node.text) && run(seq, i + 1, up, pos + node.text.size());
+                if (!startsWith(pos, node.text)) return false;
+                fixed_ += node.text.size();
+                if (run(seq, i + 1, up, pos + node.text.size())) return true;
+                fixed_ -= node.text.size();
+                return false;
             case Node::Kind::Set:
                 if (*value) return **value == node.text && run(seq, i + 1, up, pos);
                 *value = node.text;
@@ -133,7 +152,7 @@ class Matcher {
         for (std::size_t f = 0; f < all.size(); ++f) {
             if (shown[f]) piece.fields.emplace_back(g_.fieldNames[f], all[f]);
         }
-        found_ = std::move(piece);
+        found_ = Reading{std::move(piece), fixed_};
         return true;
     }
 
@@ -141,7 +160,8 @@ class Matcher {
     std::string_view text_;
     std::size_t start_;
     std::vector<std::optional<std::string_view>> values_;
-    std::optional<ReadPiece> found_;
+    std::optional<Reading> found_;
+    std::size_t fixed_ = 0;  // bytes read as fixed text on the way being tried
     int steps_ = 0;
     bool nearest_ = true;
     std::size_t furthest_ = 0;
@@ -221,12 +241,13 @@ struct Damage {
     TextSpan span;
 };
 
-// The first piece that one of the generators reads at pos. Where one begins there but none
-// reads, damage says where the damaged piece lies: from pos to the first end of its code after
-// the furthest any reading got.
-std::optional<ReadPiece> readAt(std::string_view text, std::size_t pos,
-                                const std::vector<Entry>& entries, bool nearest,
-                                std::optional<Damage>& damage) {
+// The best piece that the generators read at pos. Where one begins there but none reads,
+// damage says where the damaged piece lies: from pos to the first end of its code after the
+// furthest any reading got.
+std::optional<Reading> readAt(std::string_view text, std::size_t pos,
+                              const std::vector<Entry>& entries, bool nearest,
+                              std::optional<Damage>& damage) {
+    std::optional<Reading> best;
     for (const Entry& entry : entries) {
         if (!text.substr(pos).starts_with(entry.start)) continue;
         Matcher matcher(*entry.generator, text, pos);
@@ -240,8 +261,11 @@ std::optional<ReadPiece> readAt(std::string_view text, std::size_t pos,
                     std::max(reach, pos + static_cast<std::size_t>(differ.first - here.begin()));
                 continue;
             }
-            if (auto piece = matcher.read(*shape, nearest)) return piece;
+            if (auto reading = matcher.read(*shape, nearest)) {
+                if (!best || better(*reading, *best)) best = std::move(reading);
+            }
         }
+        if (best) continue;
         reach = std::max(reach, matcher.furthest());
         std::size_t end = std::string_view::npos;
         for (const std::string& closing : entry.closings) {
@@ -254,7 +278,8 @@ std::optional<ReadPiece> readAt(std::string_view text, std::size_t pos,
             damage = Damage{reach, {pos, end}};
         }
     }
-    return std::nullopt;
+    if (best) damage.reset();
+    return best;
 }
 
 }  // namespace
@@ -274,8 +299,10 @@ CodeReading readCode(std::string_view text) {
     while (pos < text.size()) {
         const std::vector<Entry>& entries = table[static_cast<unsigned char>(text[pos])];
         std::optional<Damage> damage;
-        std::optional<ReadPiece> piece = readAt(text, pos, entries, true, damage);
-        if (!piece && damage) piece = readAt(text, pos, entries, false, damage);
+        std::optional<Reading> found = readAt(text, pos, entries, true, damage);
+        if (!found && damage) found = readAt(text, pos, entries, false, damage);
+        std::optional<ReadPiece> piece;
+        if (found) piece = std::move(found->piece);
         if (piece) {
             // A damaged piece before this one ends where this one starts.
             for (TextSpan& span : damaged) span.end = std::min(span.end, piece->start);

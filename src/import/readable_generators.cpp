@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <set>
 
 #include "common/colour_options.h"
@@ -121,17 +120,6 @@ ReadableGenerator fromBuilder(std::string name, std::vector<FieldSpec> specs, Bu
         while (f < specs.size() && ++pick[f] == ways(f)) pick[f++] = 0;
         if (f == specs.size()) break;
     }
-    // Where a field's text could also be read as fixed text of another shape (a music
-    // address ending in the loop attribute, a friend's picture address holding the next
-    // cell), the shape that reads more of the code as fixed text is the one the user made.
-    auto fixedBytes = [](const Seq& shape) {
-        std::size_t bytes = 0;
-        for (const Node& node : shape) bytes += node.kind == Node::Kind::Lit ? node.text.size() : 0;
-        return bytes;
-    };
-    std::stable_sort(g.shapes.begin(), g.shapes.end(), [&](const Seq& a, const Seq& b) {
-        return fixedBytes(a) > fixedBytes(b);
-    });
     return g;
 }
 

@@ -275,7 +275,7 @@ TEST(CodeReader, HardCases) {
     add("values holding the code's own fixed texts",
         {{"tables", code("tables", {{"BGC", "red; border-color:x"}, {"Text2", "; } </Style>"}})},
          {"", " and "},
-         {"picture", code("picture", {{"Text1", "a\"><br><br>"}, {"Text2", ", width=3"}})},
+         {"picture", code("picture", {{"Text1", "a\", height="}, {"Text2", "3"}})},
          {"", " / "},
          {"cursor", code("cursor", {{"Text1", "1.cur);}a {cursor: url(x"}})},
          {"falling-text", code("falling-text", {{"Text1", "a</font> </span></marquee>b"}})},
@@ -297,6 +297,11 @@ TEST(CodeReader, HardCases) {
                                 {"blog-step2", blogStep2Code()},
                                 {"url-table", urlTableCode()},
                                 {"border", code("border")}});
+    // A small grid's last picture address could hold everything up to the next list's cells.
+    add("two friend lists, the smaller first",
+        {{"friends", code("friends", {{"Combo1", "1"}, {"Combo2", "3"}, {"slot0.name", "Tom"}})},
+         {"", "<p>and again:</p>"},
+         {"friends", code("friends", {{"Combo1", "2"}, {"Combo2", "4"}, {"slot5.name", "Ann"}})}});
     add("the user's text around and between",
         {{"", "<p>About me: I like <b>music</b>.</p>\r\n"},
          {"page-style", code("page-style", {{"BGC", "000000"}})},
