@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "import/reading_grammar.h"
 
@@ -16,6 +18,10 @@ using reading::Values;
 // A piece whose fields hold the code's own fixed texts can be read in many ways; past this
 // many steps a shape is given up rather than searched on.
 constexpr int kStepBudget = 4000;
+
+// How much of the text all of a generator's code begins with makes a piece look like its
+// code: enough to tell code from the user's words, short enough to catch damage early on.
+constexpr std::size_t kBeginning = 16;
 
 const std::string* firstFixedText(const Seq& shape) {
     for (const Node& node : shape) {
@@ -42,11 +48,18 @@ bool better(const Reading& a, const Reading& b) {
 // Tries the shapes of one generator at one place of the text.
 class Matcher {
   public:
-    Matcher(const ReadableGenerator& generator, std::string_view text, std::size_t start)
-        : g_(generator), text_(text), start_(start), values_(generator.fieldNames.size()) {}
+    // beginnings: the places in text where code of any kind may begin, in order.
+    Matcher(const ReadableGenerator& generator, const std::vector<std::size_t>& beginnings,
+            std::string_view text, std::size_t start)
+        : g_(generator),
+          beginnings_(beginnings),
+          text_(text),
+          start_(start),
+          values_(generator.fieldNames.size()) {}
 
-    // Nearest: each field ends at the nearest place its next fixed text stands, which is
-    // how nearly every piece reads; otherwise every place is tried.
+    // Nearest: each field ends at the nearest place its next fixed text stands, and holds
+    // no beginning of another piece, which is how nearly every piece reads; it keeps a shape
+    // that does not fit from searching the rest of the text. Otherwise every place is tried.
     std::optional<Reading> read(const Seq& shape, bool nearest) {
         nearest_ = nearest;
         steps_ = 0;
@@ -111,10 +124,12 @@ class Matcher {
                 [[fallthrough]];
             case Node::Kind::Gap: {
                 // The text up to each place the next fixed text stands, nearest first.
-                const std::string& stop = (*seq)[i + 1].text;
-                for (std::size_t q = text_.find(stop, pos);
+                const Node& next = (*seq)[i + 1];
+                const std::string_view within =
+                    nearest_ ? text_.substr(0, lastEnd(pos) + next.text.size()) : text_;
+                for (std::size_t q = find(within, next, pos);
                      q != std::string_view::npos && steps_ <= kStepBudget;
-                     q = text_.find(stop, q + 1)) {
+                     q = find(within, next, q + 1)) {
                     if (value != nullptr) *value = text_.substr(pos, q - pos);
                     if (run(seq, i + 1, up, q)) return true;
                     if (nearest_) break;
@@ -124,6 +139,21 @@ class Matcher {
             }
         }
         return false;
+    }
+
+    static std::size_t find(std::string_view in, const Node& fixed, std::size_t from) {
+        if (!fixed.finder) return in.find(fixed.text, from);
+        if (from > in.size()) return std::string_view::npos;
+        const char* end = in.data() + in.size();
+        const char* at = std::search(in.data() + from, end, *fixed.finder);
+        return at == end ? std::string_view::npos : static_cast<std::size_t>(at - in.data());
+    }
+
+    // The furthest a field from pos may end without holding the beginning of another piece.
+    std::size_t lastEnd(std::size_t pos) const {
+        const auto next = std::lower_bound(beginnings_.begin(), beginnings_.end(), pos);
+        return next == beginnings_.end() ? text_.size()
+                                         : std::min(*next + kBeginning - 1, text_.size());
     }
 
     bool accept(std::size_t end) {
@@ -157,6 +187,7 @@ class Matcher {
     }
 
     const ReadableGenerator& g_;
+    const std::vector<std::size_t>& beginnings_;
     std::string_view text_;
     std::size_t start_;
     std::vector<std::optional<std::string_view>> values_;
@@ -167,10 +198,6 @@ class Matcher {
     std::size_t furthest_ = 0;
 };
 
-// How much of the text all of a generator's code begins with makes a piece look like its
-// code: enough to tell code from the user's words, short enough to catch damage early on.
-constexpr std::size_t kBeginning = 16;
-
 // One generator's ways in: the text all its shapes begin with, each shape with the fixed text
 // it begins with, and the fixed texts its shapes end with.
 struct Entry {
@@ -178,6 +205,14 @@ struct Entry {
     std::string start;
     std::vector<std::pair<const Seq*, const std::string*>> shapes;
     std::vector<std::string> closings;
+    std::uint64_t firstEight = 0;  // of start, to turn most places down with one compare
+
+    bool beginsAt(std::string_view text, std::size_t at) const {
+        if (text.size() - at < start.size()) return false;
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        return eight == firstEight && text.substr(at).starts_with(start);
+    }
 };
 
 // The generators by the first byte of the text they begin with, so most places of a text are
@@ -207,7 +242,8 @@ const std::array<std::vector<Entry>, 256>& entriesByFirstByte() {
             }
             // A piece damaged early on still counts as ours when it begins like ours.
             entry.start.resize(std::min(entry.start.size(), kBeginning));
-            if (entry.start.empty()) continue;
+            if (entry.start.size() < sizeof entry.firstEight) continue;
+            std::memcpy(&entry.firstEight, entry.start.data(), sizeof entry.firstEight);
             byByte[static_cast<unsigned char>(entry.start.front())].push_back(std::move(entry));
         }
         return byByte;
@@ -244,16 +280,17 @@ struct Damage {
 // The best piece that the generators read at pos. Where one begins there but none reads,
 // damage says where the damaged piece lies: from pos to the first end of its code after the
 // furthest any reading got.
-std::optional<Reading> readAt(std::string_view text, std::size_t pos,
-                              const std::vector<Entry>& entries, bool nearest,
+std::optional<Reading> readAt(std::string_view text, const std::vector<std::size_t>& beginnings,
+                              std::size_t pos, const std::vector<Entry>& entries, bool nearest,
                               std::optional<Damage>& damage) {
     std::optional<Reading> best;
+    std::vector<std::pair<const Entry*, std::size_t>> tried;  // with how far each got
+    const std::string_view here = text.substr(pos);
     for (const Entry& entry : entries) {
-        if (!text.substr(pos).starts_with(entry.start)) continue;
-        Matcher matcher(*entry.generator, text, pos);
+        if (!entry.beginsAt(text, pos)) continue;
+        Matcher matcher(*entry.generator, beginnings, text, pos);
         std::size_t reach = pos + entry.start.size();
         for (const auto& [shape, anchor] : entry.shapes) {
-            const std::string_view here = text.substr(pos);
             if (!here.starts_with(*anchor)) {
                 const auto differ =
                     std::mismatch(here.begin(), here.end(), anchor->begin(), anchor->end());
@@ -265,21 +302,23 @@ std::optional<Reading> readAt(std::string_view text, std::size_t pos,
                 if (!best || better(*reading, *best)) best = std::move(reading);
             }
         }
-        if (best) continue;
-        reach = std::max(reach, matcher.furthest());
+        tried.emplace_back(&entry, std::max(reach, matcher.furthest()));
+    }
+    if (best || tried.empty()) return best;
+    // Only now, as it may look far ahead: the end of the code that got furthest.
+    for (const auto& [entry, reach] : tried) {
+        if (damage && reach < damage->reach) continue;
         std::size_t end = std::string_view::npos;
-        for (const std::string& closing : entry.closings) {
+        for (const std::string& closing : entry->closings) {
             const std::size_t at = text.find(closing, reach);
             if (at != std::string_view::npos) end = std::min(end, at + closing.size());
         }
         if (end == std::string_view::npos) end = reach;
-        if (!damage || reach > damage->reach ||
-            (reach == damage->reach && end > damage->span.end)) {
+        if (!damage || reach > damage->reach || end > damage->span.end) {
             damage = Damage{reach, {pos, end}};
         }
     }
-    if (best) damage.reset();
-    return best;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -293,24 +332,31 @@ const std::string* ReadPiece::field(std::string_view name) const {
 
 CodeReading readCode(std::string_view text) {
     const auto& table = entriesByFirstByte();
+    // The places where code of ours may begin: only these are read.
+    std::vector<std::size_t> beginnings;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto& entries = table[static_cast<unsigned char>(text[at])];
+        if (std::any_of(entries.begin(), entries.end(),
+                        [&](const Entry& entry) { return entry.beginsAt(text, at); })) {
+            beginnings.push_back(at);
+        }
+    }
+
     CodeReading reading;
     std::vector<TextSpan> damaged;
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::vector<Entry>& entries = table[static_cast<unsigned char>(text[pos])];
+    for (const std::size_t at : beginnings) {
+        if (at < pos) continue;  // inside the piece read last
+        const std::vector<Entry>& entries = table[static_cast<unsigned char>(text[at])];
         std::optional<Damage> damage;
-        std::optional<Reading> found = readAt(text, pos, entries, true, damage);
-        if (!found && damage) found = readAt(text, pos, entries, false, damage);
-        std::optional<ReadPiece> piece;
-        if (found) piece = std::move(found->piece);
-        if (piece) {
+        std::optional<Reading> found = readAt(text, beginnings, at, entries, true, damage);
+        if (!found && damage) found = readAt(text, beginnings, at, entries, false, damage);
+        if (found) {
             // A damaged piece before this one ends where this one starts.
-            for (TextSpan& span : damaged) span.end = std::min(span.end, piece->start);
-            pos = piece->end;
-            reading.pieces.push_back(std::move(*piece));
-            continue;
-        }
-        if (damage) {
+            for (TextSpan& span : damaged) span.end = std::min(span.end, at);
+            pos = found->piece.end;
+            reading.pieces.push_back(std::move(found->piece));
+        } else if (damage) {
             const TextSpan& span = damage->span;
             if (!damaged.empty() && span.start < damaged.back().end) {
                 damaged.back().end = std::max(damaged.back().end, span.end);
@@ -318,7 +364,6 @@ CodeReading readCode(std::string_view text) {
                 damaged.push_back(span);
             }
         }
-        ++pos;
     }
 
     std::vector<TextSpan> taken;

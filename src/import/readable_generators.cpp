@@ -359,25 +359,46 @@ ReadableGenerator pageStyleReader() {
     return g;
 }
 
+// Long fixed texts that end a field are searched for with a skip table: the code is full of
+// the quotes and spaces they begin with.
+void addFinders(Seq& seq) {
+    constexpr std::size_t kLong = 8;
+    for (Node& node : seq) {
+        if (node.kind == Node::Kind::Lit && node.text.size() >= kLong) {
+            node.finder =
+                std::make_shared<std::boyer_moore_horspool_searcher<const char*, std::hash<char>,
+                                                                    std::equal_to<char>>>(
+                    node.text.data(), node.text.data() + node.text.size());
+        }
+        for (Seq& way : node.ways) addFinders(way);
+    }
+}
+
 }  // namespace
 
 const std::vector<ReadableGenerator>& readableGenerators() {
     // In the order of the command line's generator table.
-    static const std::vector<ReadableGenerator> table = {
-        pageStyleReader(),
-        friendsReader(),
-        musicReader(),
-        pictureReader(),
-        tablesReader(),
-        scrollBarsReader(),
-        fallingTextReader(),
-        cursorReader(),
-        borderReader(),
-        fixedReader("blog-step1", blogStep1Code),
-        fixedReader("blog-step2", blogStep2Code),
-        fixedReader("contact-box", contactBoxCode),
-        fixedReader("url-table", urlTableCode),
-    };
+    static const std::vector<ReadableGenerator> table = [] {
+        std::vector<ReadableGenerator> all = {
+            pageStyleReader(),
+            friendsReader(),
+            musicReader(),
+            pictureReader(),
+            tablesReader(),
+            scrollBarsReader(),
+            fallingTextReader(),
+            cursorReader(),
+            borderReader(),
+            fixedReader("blog-step1", blogStep1Code),
+            fixedReader("blog-step2", blogStep2Code),
+            fixedReader("contact-box", contactBoxCode),
+            fixedReader("url-table", urlTableCode),
+        };
+        for (ReadableGenerator& g : all) {
+            for (Seq& shape : g.shapes) addFinders(shape);
+        }
+        return all;
+    }();
     return table;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,10 @@ struct Node {
     std::string text;  // Lit: the text; Set: the value
     int field = -1;    // Field, Set
     std::vector<Seq> ways;
+    // Lit: finds the text where a field before it ends; set once the shapes are final.
+    std::shared_ptr<
+        const std::boyer_moore_horspool_searcher<const char*, std::hash<char>, std::equal_to<char>>>
+        finder;
 };
 
 using Values = std::vector<std::string>;  // by field index
