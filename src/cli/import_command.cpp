@@ -1,5 +1,6 @@
 #include "cli/import_command.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -100,7 +101,7 @@ int runImport(const std::vector<std::string>& args, std::istream& in, std::ostre
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } else {
         std::ifstream file(path, std::ios::binary);
-        if (!file) {
+        if (!file || std::filesystem::is_directory(path)) {
             err << "quillbrook-code: cannot read " << path << "\n";
             return 1;
         }
