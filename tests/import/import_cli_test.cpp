@@ -143,6 +143,7 @@ TEST_F(ImportCli, ExitStatus) {
          1,
          "",
          "quillbrook-code: cannot read " + dir_ + "/missing.txt\n"},
+        {{"import", dir_}, 1, "", "quillbrook-code: cannot read " + dir_ + "\n"},
         {{"import", "--xml"},
          2,
          "",
