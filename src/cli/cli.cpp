@@ -50,6 +50,7 @@ void printHelp(std::ostream& out) {
         << "  " << kProgram << " GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " save-settings PATH [NAME=VALUE]...\n"
         << "  " << kProgram << " save-friends PATH [NAME=VALUE]...\n"
+        << "  " << kProgram << " profile-page GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " --help | --version\n\n"
         << "Prints the code a window of Quillbrook shows for the given field values.\n"
         << "Field names are the control names of the window; fields not given keep the\n"
@@ -121,6 +122,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << kProgram << " " << kProgramVersion << "\n";
         return 0;
     }
+
+    if (first == "profile-page") return runProfilePage({args.begin() + 1, args.end()}, out, err);
 
     const Generator* generator = nullptr;
     std::string savePath;
