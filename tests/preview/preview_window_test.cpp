@@ -52,8 +52,9 @@ class StaticCopyTest : public ::testing::Test {
 TEST_F(StaticCopyTest, F5WritesTheCurrentPageOnceAndOpensItInTheBrowser) {
     Form1 form1(system());
     form1.show();
+    QApplication::setActiveWindow(&form1);
     QTest::keyClicks(form1.BGC, "00FF00");
-    QTest::keyClick(&form1, Qt::Key_F5);
+    QTest::keyClick(form1.BGC, Qt::Key_F5);
 
     ASSERT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(copyPath())});
     const QByteArray page = contents(copyPath());
@@ -159,11 +160,12 @@ class HelperTest : public ::testing::Test {
         return true;
     }
 
-    void showPreview() {
+    // F5 in the main window, then the first page from the helper.
+    bool showPreview() {
         latestShown_ = 0;
-        QTest::keyClick(form1.get(), Qt::Key_F5);
-        ASSERT_TRUE(form1->preview->helperRunning());
-        ASSERT_TRUE(waitForPage(1));
+        QApplication::setActiveWindow(form1.get());
+        QTest::keyClick(form1->BGC, Qt::Key_F5);
+        return form1->preview->helperRunning() && waitForPage(1);
     }
 
     std::unique_ptr<Form1> form1;
@@ -173,7 +175,9 @@ class HelperTest : public ::testing::Test {
 TEST_F(HelperTest, TypingABackgroundColourChangesThePageInTheEngine) {
     // A script in the user's code must not run, on the first load or later.
     form1->Text1->setText("x); } </style><script>document.title = 'script ran'</script><style>");
-    showPreview();
+    form1->Text2->setText("000000");
+    form1->Combo4->setEditText("36pt");  // a page taller than the window, to scroll
+    ASSERT_TRUE(showPreview());
     EXPECT_EQ(evaluate("document.title"), "[\"Juniper Hale's Profile\"]");
     EXPECT_EQ(evaluate("getComputedStyle(document.body).backgroundColor"),
               "[\"rgb(229, 229, 229)\"]");
@@ -190,7 +194,7 @@ TEST_F(HelperTest, TypingABackgroundColourChangesThePageInTheEngine) {
 }
 
 TEST_F(HelperTest, OpenCodeWindowsHideWhatTheirCodeHides) {
-    showPreview();
+    ASSERT_TRUE(showPreview());
     const QString visibleContactTable =
         "getComputedStyle(document.querySelector('.contactTable')).visibility";
     const QString blogShown =
@@ -215,7 +219,7 @@ TEST_F(HelperTest, OpenCodeWindowsHideWhatTheirCodeHides) {
 }
 
 TEST_F(HelperTest, AKilledHelperComesBackWithANoteAndEndsWithTheProgram) {
-    showPreview();
+    ASSERT_TRUE(showPreview());
     const qint64 first = form1->preview->helperProcessId();
     ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!form1->preview->helperRunning(), kEngineWait);
@@ -225,7 +229,7 @@ TEST_F(HelperTest, AKilledHelperComesBackWithANoteAndEndsWithTheProgram) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(form1->preview->helperRunning());
 
-    showPreview();
+    ASSERT_TRUE(showPreview());
     const qint64 second = form1->preview->helperProcessId();
     EXPECT_NE(second, first);
     EXPECT_EQ(evaluate("document.body.firstElementChild.textContent"),

@@ -28,6 +28,7 @@ void prepareEngine() {
 
 int main(int argc, char** argv) {
     prepareEngine();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the engine asks for it first
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillbrook Preview");
     // Quillbrook starts this program and feeds it the page on standard input.

@@ -89,6 +89,12 @@ PreviewHelper::PreviewHelper() {
     connect(input_, &QSocketNotifier::activated, this, &PreviewHelper::readInput);
 }
 
+PreviewHelper::~PreviewHelper() {
+    // The page must go before its profile, which it was given as a parent-less reference.
+    delete view_;
+    delete page_;
+}
+
 void PreviewHelper::readInput() {
     char chunk[65536];
     const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);

@@ -33,6 +33,7 @@ class PreviewHelper : public QWidget {
     Q_OBJECT
   public:
     PreviewHelper();
+    ~PreviewHelper() override;
 
   private:
     void readInput();
