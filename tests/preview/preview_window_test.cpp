@@ -200,15 +200,23 @@ TEST_F(HelperTest, OpenCodeWindowsHideWhatTheirCodeHides) {
     const QString blogShown =
         "[...document.querySelectorAll('span.btext')].some(e => e.textContent == "
         "\"Juniper's Latest Blog Entry\" && e.getClientRects().length > 0)";
+    const QString shownText = "document.body.innerText.includes(\"%1\")";
+    const QString theirFriends = shownText.arg("Juniper's Friend Space");
+    const QString ourFriends = shownText.arg("Friends List Made with");
     EXPECT_EQ(evaluate(visibleContactTable), "[\"visible\"]");
     EXPECT_EQ(evaluate(blogShown), "[true]");
+    EXPECT_EQ(evaluate(theirFriends), "[true]");
+    EXPECT_EQ(evaluate(ourFriends), "[false]");
 
-    // Both windows open in one go, so one update brings both pieces.
+    // The windows open in one go, so one update brings all their pieces.
     form1->Contact->trigger();
     form1->Blog->trigger();
+    form1->Friends->trigger();
     ASSERT_TRUE(waitForPage(2));
     EXPECT_EQ(evaluate(visibleContactTable), "[\"hidden\"]");
     EXPECT_EQ(evaluate(blogShown), "[false]");
+    EXPECT_EQ(evaluate(theirFriends), "[false]");
+    EXPECT_EQ(evaluate(ourFriends), "[true]");
 
     // Closing a window takes its code out again.
     form1->form13->close();
