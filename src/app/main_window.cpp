@@ -43,8 +43,8 @@ Form1::Form1(QWidget* parent) : Form1(PreviewSystem::standard(), parent) {}
 
 Form1::Form1(PreviewSystem previewSystem, QWidget* parent)
     : QMainWindow(parent),
-      preview(new PreviewWindow([this] { return previewPieces(); }, std::move(previewSystem),
-                                this)) {
+      preview(
+          new PreviewWindow([this] { return previewPieces(); }, std::move(previewSystem), this)) {
     setObjectName("Form1");
     ui::setUpWindow(this, QString("Quillbrook V ") + kProgramVersion, 6510, 7890);
     auto* client = new QWidget(this);

@@ -12,12 +12,18 @@ struct PieceOf {
 };
 
 constexpr PieceOf kPieces[] = {
-    {"page-style", PreviewPiece::PageStyle},     {"friends", PreviewPiece::FriendList},
-    {"music", PreviewPiece::Music},              {"picture", PreviewPiece::Picture},
-    {"tables", PreviewPiece::Tables},            {"scroll-bars", PreviewPiece::ScrollBars},
-    {"falling-text", PreviewPiece::FallingText}, {"cursor", PreviewPiece::Cursor},
-    {"border", PreviewPiece::Border},            {"blog-step1", PreviewPiece::BlogStep1},
-    {"blog-step2", PreviewPiece::BlogStep2},     {"contact-box", PreviewPiece::HideContactBox},
+    {"page-style", PreviewPiece::PageStyle},
+    {"friends", PreviewPiece::FriendList},
+    {"music", PreviewPiece::Music},
+    {"picture", PreviewPiece::Picture},
+    {"tables", PreviewPiece::Tables},
+    {"scroll-bars", PreviewPiece::ScrollBars},
+    {"falling-text", PreviewPiece::FallingText},
+    {"cursor", PreviewPiece::Cursor},
+    {"border", PreviewPiece::Border},
+    {"blog-step1", PreviewPiece::BlogStep1},
+    {"blog-step2", PreviewPiece::BlogStep2},
+    {"contact-box", PreviewPiece::HideContactBox},
     {"url-table", PreviewPiece::HideUrlTable},
 };
 

@@ -8,10 +8,10 @@ namespace quillbrook {
 // The code pieces a user can paste into the profile page, one per output box. Their order
 // here is the order in which pieces sharing a section follow each other.
 enum class PreviewPiece {
-    BlogStep1,       // hides the blog, part one: top of the Interests section
-    BlogStep2,       // hides the blog, part two: top of About Me
-    PageStyle,       // the main window's page style code
-    Tables,          // the rest go into About Me, in this order
+    BlogStep1,  // hides the blog, part one: top of the Interests section
+    BlogStep2,  // hides the blog, part two: top of About Me
+    PageStyle,  // the main window's page style code
+    Tables,     // the rest go into About Me, in this order
     ScrollBars,
     Cursor,
     Border,

@@ -105,8 +105,8 @@ void PreviewWindow::readReplies() {
         if (words.size() >= 2 && words[0] == "updated") {
             emit pageShown(words[1].toInt());
         } else if (words.size() >= 3 && words[0] == "result") {
-            emit evaluated(words[1].toInt(), QString::fromUtf8(line.mid(words[0].size() +
-                                                                        words[1].size() + 2)));
+            emit evaluated(words[1].toInt(),
+                           QString::fromUtf8(line.mid(words[0].size() + words[1].size() + 2)));
         }
     }
 }
@@ -114,14 +114,14 @@ void PreviewWindow::readReplies() {
 void PreviewWindow::openStaticCopy() {
     const QString path = QDir(system_.cacheDir).filePath("profile-preview.html");
     QSaveFile file(path);
-    const bool written = QDir().mkpath(system_.cacheDir) && file.open(QIODevice::WriteOnly) &&
-                         file.write(QByteArray::fromStdString(
-                             buildPreviewPage(pieces_(), kStaticCopyNote))) >= 0 &&
-                         file.commit();
+    const bool written =
+        QDir().mkpath(system_.cacheDir) && file.open(QIODevice::WriteOnly) &&
+        file.write(QByteArray::fromStdString(buildPreviewPage(pieces_(), kStaticCopyNote))) >= 0 &&
+        file.commit();
     QString problem;
     if (!written) {
-        problem = "The preview could not be written to " + QDir::toNativeSeparators(path) +
-                  ": " + file.errorString();
+        problem = "The preview could not be written to " + QDir::toNativeSeparators(path) + ": " +
+                  file.errorString();
     } else if (!system_.openUrl(QUrl::fromLocalFile(path))) {
         problem = "No web browser could be started to show the preview. It is in " +
                   QDir::toNativeSeparators(path) + ".";

@@ -11,16 +11,10 @@ namespace {
 const std::string kAboutMeHeading = "<span class=\"orangetext15\">About me:</span><br>";
 const std::string kAboutMeText = "\n<span class=\"blacktext12\">Hi! I'm Juniper.";
 const std::string kDefaultPageStyle =
-    std::string("<Style type=\"text/css\"> body {} Table, Td{ background-color:transparent; } "
-                "</Style> <br><br> This page was edited with <a href=\"") +
+    std::string(
+        "<Style type=\"text/css\"> body {} Table, Td{ background-color:transparent; } "
+        "</Style> <br><br> This page was edited with <a href=\"") +
     quillbrook::kHomePageAddress + "\">Quillbrook</a><br><br>";
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
 
 TEST(ProfilePageCli, PastesTheGeneratorsCodeWithTheStartPageStyle) {
     const auto result = runCli({"profile-page", "music", "Text1=http://x/song.mp3", "Check2=1"});
@@ -44,7 +38,10 @@ TEST(ProfilePageCli, PageStyleFieldsReplaceTheStartPageStyle) {
                               "<Style type=\"text/css\"> body{ background-color:FF0066; } "
                               "Table, Td{ background-color:transparent; } </Style>"),
               std::string::npos);
-    EXPECT_EQ(count(result.out, "This page was edited with"), 1u);
+    // Only this one page style: the start values' copy is not added.
+    const std::size_t credit = result.out.find("This page was edited with");
+    EXPECT_NE(credit, std::string::npos);
+    EXPECT_EQ(result.out.rfind("This page was edited with"), credit);
 }
 
 TEST(ProfilePageCli, BlogStepOneGoesToTheInterests) {

@@ -14,17 +14,18 @@ const std::string kInterestsText = "Thrift shops, film cameras";
 const std::string kAboutMeHeading = "<span class=\"orangetext15\">About me:</span><br>";
 const std::string kAboutMeText = "\n<span class=\"blacktext12\">Hi! I'm Juniper.";
 const std::string kAboutMeEnd = "Say hello if you know a good bakery.</span><br>";
-const std::string kAfterAboutMe = "\n</td></tr>\n<tr><td class=\"text\" valign=\"top\" align=\"left\">"
-                                  "<span class=\"orangetext15\">Who I'd like to meet:</span>";
+const std::string kAfterAboutMe =
+    "\n</td></tr>\n<tr><td class=\"text\" valign=\"top\" align=\"left\">"
+    "<span class=\"orangetext15\">Who I'd like to meet:</span>";
 
 // The elements that must open and close in pairs for the page to lay out as intended. Returns
 // the first mismatch, or an empty text.
 std::string unbalancedTag(const std::string& html) {
-    static const std::regex tag(R"(<(/?)(html|head|body|table|tr|td|div|span|a|style|title)\b[^>]*>)",
-                                std::regex::icase);
+    static const std::regex tag(
+        R"(<(/?)(html|head|body|table|tr|td|div|span|a|style|title)\b[^>]*>)", std::regex::icase);
     std::vector<std::string> open;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), tag);
+         it != std::sregex_iterator(); ++it) {
         const std::string name = (*it)[2];
         if ((*it)[1].length() == 0) {
             open.push_back(name);
@@ -52,13 +53,13 @@ TEST(PreviewPage, SamplePageIsWellFormedAndHasWhatTheCodeTargets) {
     // Quirks mode: the generated colours have no "#", which only quirks mode accepts.
     EXPECT_EQ(page.find("<!DOCTYPE"), std::string::npos);
     EXPECT_EQ(page.rfind("<html>", 0), 0u);
-    for (const char* part : {"class=\"text\"", "class=\"orangetext15\"", "class=\"blacktext12\"",
-                             "class=\"blacktext10\"", "class=\"redlink\"", "class=\"btext\"",
-                             "class=\"contactTable\"", "class=\"navbar\"",
-                             "<div><strong>MySpace URL:</strong></div>", "Juniper's Interests",
-                             "Juniper's Latest Blog Entry", "Juniper's Friend Space",
-                             "Juniper has <span class=\"redbtext\">57</span> friends.",
-                             "View All of Juniper's Friends", "Juniper's Friends Comments"}) {
+    for (const char* part :
+         {"class=\"text\"", "class=\"orangetext15\"", "class=\"blacktext12\"",
+          "class=\"blacktext10\"", "class=\"redlink\"", "class=\"btext\"", "class=\"contactTable\"",
+          "class=\"navbar\"", "<div><strong>MySpace URL:</strong></div>", "Juniper's Interests",
+          "Juniper's Latest Blog Entry", "Juniper's Friend Space",
+          "Juniper has <span class=\"redbtext\">57</span> friends.",
+          "View All of Juniper's Friends", "Juniper's Friends Comments"}) {
         EXPECT_NE(page.find(part), std::string::npos) << part;
     }
     // Pictures are drawn in the page; nothing is fetched.
@@ -68,11 +69,11 @@ TEST(PreviewPage, SamplePageIsWellFormedAndHasWhatTheCodeTargets) {
 
 TEST(PreviewPage, EachPieceGoesWhereItsWindowSaysAndInOrder) {
     const PreviewPieces pieces = {
-        {PreviewPiece::FriendList, "[friends]"},   {PreviewPiece::BlogStep2, "[blog 2]"},
-        {PreviewPiece::PageStyle, "[page style]"}, {PreviewPiece::Tables, "[tables]"},
-        {PreviewPiece::ScrollBars, "[scroll]"},    {PreviewPiece::Cursor, "[cursor]"},
-        {PreviewPiece::Border, "[border]"},        {PreviewPiece::Music, "[music]"},
-        {PreviewPiece::Picture, "[picture]"},      {PreviewPiece::FallingText, "[falling]"},
+        {PreviewPiece::FriendList, "[friends]"},     {PreviewPiece::BlogStep2, "[blog 2]"},
+        {PreviewPiece::PageStyle, "[page style]"},   {PreviewPiece::Tables, "[tables]"},
+        {PreviewPiece::ScrollBars, "[scroll]"},      {PreviewPiece::Cursor, "[cursor]"},
+        {PreviewPiece::Border, "[border]"},          {PreviewPiece::Music, "[music]"},
+        {PreviewPiece::Picture, "[picture]"},        {PreviewPiece::FallingText, "[falling]"},
         {PreviewPiece::HideContactBox, "[contact]"}, {PreviewPiece::HideUrlTable, "[url]"},
         {PreviewPiece::BlogStep1, "[blog 1]"},
     };
@@ -93,9 +94,9 @@ TEST(PreviewPage, ClosedWindowsAddNothing) {
     EXPECT_NE(page.find(kInterestsCell + kInterestsText), std::string::npos);
     EXPECT_NE(page.find(kAboutMeEnd + kAfterAboutMe), std::string::npos);
     // An open window with an empty box is the same as a closed one.
-    EXPECT_EQ(buildPreviewPage({{PreviewPiece::PageStyle, "[page style]"},
-                                {PreviewPiece::Music, ""}}),
-              page);
+    EXPECT_EQ(
+        buildPreviewPage({{PreviewPiece::PageStyle, "[page style]"}, {PreviewPiece::Music, ""}}),
+        page);
 }
 
 TEST(PreviewPage, CodeHoldingMarkerTextOrAnyBytesGoesInUnchanged) {

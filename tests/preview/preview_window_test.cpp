@@ -130,7 +130,8 @@ class HelperTest : public ::testing::Test {
     bool waitForPage(int seq) {
         QSignalSpy shown(form1->preview, &PreviewWindow::pageShown);
         return latestShown_ >= seq || waitUntil(shown, [&] {
-                   for (const auto& args : shown) latestShown_ = std::max(latestShown_, args[0].toInt());
+                   for (const auto& args : shown)
+                       latestShown_ = std::max(latestShown_, args[0].toInt());
                    return latestShown_ >= seq;
                });
     }
@@ -242,7 +243,8 @@ TEST_F(HelperTest, AKilledHelperComesBackWithANoteAndEndsWithTheProgram) {
     EXPECT_NE(second, first);
     EXPECT_EQ(evaluate("document.body.firstElementChild.textContent"),
               QString("[\"%1\"]").arg(PreviewWindow::kRestartNote));
-    EXPECT_EQ(evaluate("getComputedStyle(document.body).backgroundColor"), "[\"rgb(255, 0, 102)\"]");
+    EXPECT_EQ(evaluate("getComputedStyle(document.body).backgroundColor"),
+              "[\"rgb(255, 0, 102)\"]");
 
     form1.reset();
     EXPECT_EQ(::kill(static_cast<pid_t>(second), 0), -1) << "the helper outlived the program";

@@ -45,8 +45,7 @@ void PreviewPage::loadOwnPage(const QString& html) {
     setHtml(html, QUrl("http://profile.invalid/"));
 }
 
-bool PreviewPage::acceptNavigationRequest(const QUrl& url, NavigationType type,
-                                          bool isMainFrame) {
+bool PreviewPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     if (isMainFrame && ownLoadPending_ && type != NavigationTypeLinkClicked) {
         ownLoadPending_ = false;
         return true;
@@ -143,8 +142,8 @@ void PreviewHelper::handle(const QByteArray& command, const QByteArray& id,
         activateWindow();
     } else if (command == "eval") {
         page_->runJavaScript(QString::fromUtf8(payload), kUpdateWorld, [id](const QVariant& v) {
-            const QByteArray json =
-                QJsonDocument(QJsonArray{QJsonValue::fromVariant(v)}).toJson(QJsonDocument::Compact);
+            const QByteArray json = QJsonDocument(QJsonArray{QJsonValue::fromVariant(v)})
+                                        .toJson(QJsonDocument::Compact);
             reply("result " + id + " " + json);
         });
     } else {
