@@ -104,6 +104,8 @@ void PreviewWindow::readReplies() {
         const QList<QByteArray> words = line.split(' ');
         if (words.size() >= 2 && words[0] == "updated") {
             emit pageShown(words[1].toInt());
+        } else if (words.size() == 2 && words[0] == "link") {
+            system_.openUrl(QUrl::fromEncoded(words[1]));
         } else if (words.size() >= 3 && words[0] == "result") {
             emit evaluated(words[1].toInt(),
                            QString::fromUtf8(line.mid(words[0].size() + words[1].size() + 2)));

@@ -121,7 +121,10 @@ class HelperTest : public ::testing::Test {
     void SetUp() override {
         PreviewSystem system = PreviewSystem::standard();
         system.helperPath = QUILLBROOK_PREVIEW_HELPER_PATH;
-        system.openUrl = [](const QUrl&) { return false; };
+        system.openUrl = [this](const QUrl& url) {
+            opened << url;
+            return true;
+        };
         form1 = std::make_unique<Form1>(system);
         form1->show();
     }
@@ -170,6 +173,7 @@ class HelperTest : public ::testing::Test {
     }
 
     std::unique_ptr<Form1> form1;
+    QList<QUrl> opened;  // what the system's browser was asked to open
     int latestShown_ = 0;
 };
 
@@ -192,6 +196,22 @@ TEST_F(HelperTest, TypingABackgroundColourChangesThePageInTheEngine) {
     EXPECT_EQ(evaluate("window.scrollY"), "[150]");
     EXPECT_EQ(evaluate("document.title"), "[\"Juniper Hale's Profile\"]");
     EXPECT_EQ(evaluate("location.href"), "[\"http://profile.invalid/\"]");
+}
+
+TEST_F(HelperTest, LinksGoToTheBrowserAndThePageStays) {
+    ASSERT_TRUE(showPreview());
+    evaluate("document.querySelector('a.navbar').click()");
+    QTRY_COMPARE_WITH_TIMEOUT(opened, QList<QUrl>{QUrl("http://www.myspace.com/home")},
+                              kEngineWait);
+    // A link into a new window goes the same way.
+    evaluate(
+        "const a = document.createElement('a'); a.href = 'http://x.example/new'; "
+        "a.target = '_blank'; document.body.append(a); a.click()");
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, kEngineWait);
+    EXPECT_EQ(opened.last(), QUrl("http://x.example/new"));
+    EXPECT_EQ(evaluate("location.href"), "[\"http://profile.invalid/\"]");
+    EXPECT_EQ(evaluate("document.querySelector('.nametext').textContent"),
+              "[\"a place for friends\"]");
 }
 
 TEST_F(HelperTest, OpenCodeWindowsHideWhatTheirCodeHides) {

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -50,10 +49,32 @@ bool PreviewPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
         ownLoadPending_ = false;
         return true;
     }
-    if (type == NavigationTypeLinkClicked) QDesktopServices::openUrl(url);
     // Frames in the user's code may show their own pages; the profile page stays put.
-    return !isMainFrame;
+    if (!isMainFrame) return true;
+    if (type == NavigationTypeLinkClicked) emit linkClicked(url);
+    return false;
 }
+
+namespace {
+
+class LinkCatcher : public QWebEnginePage {
+  public:
+    explicit LinkCatcher(PreviewPage* page) : QWebEnginePage(page->profile(), page), page_(page) {}
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        emit page_->linkClicked(url);
+        deleteLater();
+        return false;
+    }
+
+  private:
+    PreviewPage* page_;
+};
+
+}  // namespace
+
+QWebEnginePage* PreviewPage::createWindow(WebWindowType) { return new LinkCatcher(this); }
 
 PreviewHelper::PreviewHelper() {
     setWindowTitle("Profile Preview");
@@ -70,6 +91,8 @@ PreviewHelper::PreviewHelper() {
     view_ = new QWebEngineView(this);
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(page_, &PreviewPage::linkClicked, this,
+            [](const QUrl& url) { reply("link " + url.toEncoded()); });
     layout->addWidget(view_);
 
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {

@@ -8,15 +8,21 @@
 
 namespace quillbrook::preview {
 
-// Refuses every navigation but the page's own loads; clicked links go to the system browser.
+// Refuses every navigation but the page's own loads; a clicked link is reported instead, for
+// the main program to open in the system's browser.
 class PreviewPage : public QWebEnginePage {
     Q_OBJECT
   public:
     using QWebEnginePage::QWebEnginePage;
     void loadOwnPage(const QString& html);
 
+  signals:
+    void linkClicked(const QUrl& url);
+
   protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    // A link meant for a new window ("_blank") lands in a page that only catches its address.
+    QWebEnginePage* createWindow(WebWindowType type) override;
 
   private:
     bool ownLoadPending_ = false;
@@ -26,6 +32,7 @@ class PreviewPage : public QWebEnginePage {
 // one line each on standard output:
 //   "page SEQ LENGTH\n" + HTML  -> "updated SEQ" once the page shows that HTML
 //   "show 0 0\n"                -> the window comes to the front
+//   (a link clicked in the page)  -> "link URL"
 //   "eval ID LENGTH\n" + script -> "result ID JSON", the script run beside the page's own
 //                                  world, where the page's scripts (none run) can't reach it
 // End of input closes the window and ends the program.
