@@ -140,7 +140,7 @@ class HelperTest : public ::testing::Test {
     }
 
     // Runs a script beside the page and returns its JSON answer ("[value]").
-    QString evaluate(const QString& script) {
+    std::string evaluate(const QString& script) {
         QSignalSpy answers(form1->preview, &PreviewWindow::evaluated);
         const int id = form1->preview->evaluate(script);
         QString json;
@@ -150,7 +150,7 @@ class HelperTest : public ::testing::Test {
             }
             return !json.isNull();
         });
-        return json;
+        return json.toStdString();
     }
 
     template <class Done>
@@ -262,7 +262,7 @@ TEST_F(HelperTest, AKilledHelperComesBackWithANoteAndEndsWithTheProgram) {
     const qint64 second = form1->preview->helperProcessId();
     EXPECT_NE(second, first);
     EXPECT_EQ(evaluate("document.body.firstElementChild.textContent"),
-              QString("[\"%1\"]").arg(PreviewWindow::kRestartNote));
+              "[\"" + std::string(PreviewWindow::kRestartNote) + "\"]");
     EXPECT_EQ(evaluate("getComputedStyle(document.body).backgroundColor"),
               "[\"rgb(255, 0, 102)\"]");
 
