@@ -48,14 +48,25 @@ void showAndSettle(QWidget& window) {
     QApplication::processEvents();
 }
 
-// After the timed inputs the window must show the code its builder makes for the fields as
-// they stand: a window that stopped rebuilding would do less work and meet its goal too easily.
-void checkCode(benchmark::State& state, const QString& shown, const std::string& built) {
-    state.counters["code_bytes"] = static_cast<double>(shown.size());
-    const bool right = shown.toStdString() == built;
-    state.counters["wrong_code"] = right ? 0 : 1;
-    if (!right) state.SetLabel("the window does not show the code for its fields");
-}
+// After every timed input (and outside the timing) the window must show the code its builder
+// makes for the fields as they stand: a window that stopped rebuilding for one field would do
+// less work and meet its goal too easily.
+class CodeCheck {
+  public:
+    void after(const QString& shown, const std::string& built) {
+        bytes_ = static_cast<double>(shown.size());
+        if (shown.toStdString() != built) ++wrong_;
+    }
+    void report(benchmark::State& state) const {
+        state.counters["code_bytes"] = bytes_;
+        state.counters["wrong_code"] = wrong_ > 0 ? 1 : 0;
+        if (wrong_ > 0) state.SetLabel("the window did not show the code for its fields");
+    }
+
+  private:
+    double bytes_ = 0;
+    int wrong_ = 0;
+};
 
 void saveFriend(benchmark::State& state) {
     HeldFriends held;
@@ -71,6 +82,7 @@ void saveFriend(benchmark::State& state) {
     FriendGrid expected;
     expected.friendSlots = held.friendSlots;
     expected.rows = expected.friendsPerRow = "5";
+    CodeCheck check;
     int slot = 0, k = 0;
     for (auto _ : state) {
         QTest::mouseClick(window.Command1[slot], Qt::LeftButton);  // opens the edit panel
@@ -80,9 +92,10 @@ void saveFriend(benchmark::State& state) {
         expected.friendSlots[slot].name = name;
         QApplication::processEvents();
         state.SetIterationTime(timed([&] { QTest::mouseClick(window.Command2, Qt::LeftButton); }));
+        check.after(window.Text4->toPlainText(), generateFriendListCode(expected));
         slot = (slot + 1) % kFriendSlotCount;
     }
-    checkCode(state, window.Text4->toPlainText(), generateFriendListCode(expected));
+    check.report(state);
 }
 
 void fallingTextKeystroke(benchmark::State& state) {
@@ -94,16 +107,18 @@ void fallingTextKeystroke(benchmark::State& state) {
     window.Text1->setPlainText(QString::fromStdString(typed));
     showAndSettle(window);
     window.Text1->moveCursor(QTextCursor::End);
-    window.Text2->setPlainText("stale");
+    CodeCheck check;
     int k = 0;
     for (auto _ : state) {
         // Type and take back in turn, so the text stays about 2 KB long.
         const Qt::Key key = k++ % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace;
         state.SetIterationTime(timed([&] { QTest::keyClick(window.Text1, key); }));
+        const std::string now = window.Text1->toPlainText().toStdString();
+        check.after(
+            window.Text2->toPlainText(),
+            buildFallingTextCode(now, FallingTextMode::Normal, "1", kColourOptions[0]).code);
     }
-    const std::string now = window.Text1->toPlainText().toStdString();
-    checkCode(state, window.Text2->toPlainText(),
-              buildFallingTextCode(now, FallingTextMode::Normal, "1", kColourOptions[0]).code);
+    check.report(state);
 }
 
 void scrollBarSwatch(benchmark::State& state) {
@@ -111,15 +126,17 @@ void scrollBarSwatch(benchmark::State& state) {
     showAndSettle(window);
     ScrollBarFields expected;
     std::string* rows[] = {&expected.Text1, &expected.Text2, &expected.Text3, &expected.Text4};
+    CodeCheck check;
     int k = 0;
     for (auto _ : state) {
         // Alternate swatches so every click changes the text.
         QPushButton* swatch = window.palettes[k % 4]->button(k % 12);
         *rows[k % 4] = kSwatchColours[k % 12].text;
         state.SetIterationTime(timed([&] { QTest::mouseClick(swatch, Qt::LeftButton); }));
+        check.after(window.Text5->toPlainText(), generateScrollBarCode(expected));
         ++k;
     }
-    checkCode(state, window.Text5->toPlainText(), generateScrollBarCode(expected));
+    check.report(state);
 }
 
 const bool registered = [] {
