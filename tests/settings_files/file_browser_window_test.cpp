@@ -12,6 +12,7 @@
 
 #include "app/code_window.h"
 #include "app/main_window.h"
+#include "message_catcher.h"
 #include "sample_settings.h"
 #include "settings_files/settings_file.h"
 
@@ -44,25 +45,7 @@ QStringList texts(const QListWidget* list) {
     return out;
 }
 
-// Answers every message box with OK and keeps its text.
-class MessageCatcher {
-  public:
-    MessageCatcher() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            texts_ << box->text();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        timer_.start();
-    }
-    const QStringList& texts() const { return texts_; }
-
-  private:
-    QTimer timer_;
-    QStringList texts_;
-};
+using testing::MessageCatcher;
 
 class FileBrowserWindowTest : public ::testing::Test {
   protected:
