@@ -1,7 +1,8 @@
 # The Debian package, built by scripts/package: `cpack -G DEB` in a configured build folder.
 # It takes everything the install rules install (the programs, the desktop files, and
 # whatever else is added with install(): manual pages, shell completion, further helpers),
-# so a new installed file needs no change here.
+# so a new installed file needs no change here. Manual pages go in gzipped (gzip -9n), as
+# Debian wants them: man/man1/NAME.1.gz under CMAKE_INSTALL_DATADIR.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillbrook)
 set(CPACK_PACKAGE_VENDOR "The Quillbrook developers")
@@ -18,7 +19,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # quillbrook_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quillbrook.org")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://www.myspace.com/quillbrook")
 # Dependencies come from the binaries themselves (dpkg-shlibdeps), not from a list kept here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
