@@ -1,8 +1,8 @@
 #include "app/code_window.h"
 
 #include "ui/code_box.h"
-#include "ui/copy_button.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 
 namespace quillbrook {
 

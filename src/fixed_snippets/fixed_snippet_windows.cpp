@@ -4,8 +4,8 @@
 
 #include "fixed_snippets/fixed_texts.h"
 #include "ui/code_box.h"
-#include "ui/copy_button.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 
 namespace quillbrook {
 namespace {

@@ -8,8 +8,8 @@
 #include "friends/friend_list_file.h"
 #include "settings_files/settings_file.h"
 #include "ui/code_box.h"
-#include "ui/copy_button.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "ui/file_drops.h"
 
 namespace quillbrook {

@@ -13,9 +13,8 @@ QPushButton* addCopyButton(QWidget* parent, const CodeBox* box, int top) {
     const QString caption = QStringLiteral("Copy Code");
     constexpr int kWidth = 1215;
     const int right = (box->geometry().right() + 1) * 15;
-    QPushButton* button =
-        addButton(parent, ("Copy" + box->objectName()).toLatin1().constData(), caption,
-                  right - kWidth, top, kWidth, 375);
+    QPushButton* button = addButton(parent, ("Copy" + box->objectName()).toLatin1().constData(),
+                                    caption, right - kWidth, top, kWidth, 375);
     button->setToolTip(QStringLiteral("Puts the whole code on the clipboard"));
 
     // One timer per button, so a second copy within the moment starts the moment afresh.

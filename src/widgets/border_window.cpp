@@ -2,15 +2,16 @@
 
 #include "common/colour_options.h"
 #include "ui/code_box.h"
-#include "ui/copy_button.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "widgets/border_code.h"
 
 namespace quillbrook {
 
 Form15::Form15(QWidget* parent) : QWidget(parent) {
     setObjectName("Form15");
-    ui::setUpWindow(this, "Border", 4680, 3195 + ui::kCopyRowTwips, ui::Placement::SystemDefault, ui::Maximise::Yes);
+    ui::setUpWindow(this, "Border", 4680, 3195 + ui::kCopyRowTwips, ui::Placement::SystemDefault,
+                    ui::Maximise::Yes);
 
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         const QString name = QStringLiteral("Option1(%1)").arg(i);

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "ui/code_box.h"
-#include "ui/copy_button.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "widgets/cursor_code.h"
 
 namespace quillbrook {

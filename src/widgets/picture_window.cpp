@@ -1,8 +1,8 @@
 #include "widgets/picture_window.h"
 
 #include "ui/code_box.h"
-#include "ui/copy_button.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "widgets/snippet_code.h"
 
 namespace quillbrook {

@@ -2,8 +2,8 @@
 
 #include "style/color_swatch_palette.h"
 #include "ui/code_box.h"
-#include "ui/copy_button.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "widgets/scroll_bar_code.h"
 
 namespace quillbrook {

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "../settings_files/sample_settings.h"
 #include "app/code_window.h"
 #include "cli_runner.h"
 #include "file_drop.h"
 #include "message_catcher.h"
-#include "../settings_files/sample_settings.h"
 #include "settings_files/file_browser_window.h"
 #include "settings_files/settings_file.h"
 
@@ -255,9 +255,8 @@ TEST_F(MainWindowTest, FileMenuShortcuts) {
     QApplication::setActiveWindow(&form1);
     processDeletes();
 
-    EXPECT_EQ(runApplicationAfter([this] {
-                  QTest::keyClick(form1.Combo5, Qt::Key_Q, Qt::ControlModifier);
-              }),
+    EXPECT_EQ(runApplicationAfter(
+                  [this] { QTest::keyClick(form1.Combo5, Qt::Key_Q, Qt::ControlModifier); }),
               0);
 }
 
@@ -271,7 +270,8 @@ class SettingsFromOutsideTest : public MainWindowTest {
         // Cut after its 24th line: not readable to the 25th item.
         const std::string bytes = testing::readFile(good.toStdString());
         cut = dir + "/cut.mys";
-        testing::writeFile(cut.toStdString(), bytes.substr(0, bytes.rfind("\r\n", bytes.size() - 3)));
+        testing::writeFile(cut.toStdString(),
+                           bytes.substr(0, bytes.rfind("\r\n", bytes.size() - 3)));
         form1.BGC->setText("keep me");
         before = form1.settings();
     }

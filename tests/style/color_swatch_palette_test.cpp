@@ -54,11 +54,16 @@ TEST(ColourPicker, StartsFromTheColourTheFieldReadsAs) {
         QColor initial;  // invalid: the field names no colour
     };
     const Case cases[] = {
-        {"FF0066", QColor(0xFF, 0x00, 0x66)}, {"ff0066", QColor(0xFF, 0x00, 0x66)},
-        {"#00Cc99", QColor(0x00, 0xCC, 0x99)}, {" 123456 ", QColor(0x12, 0x34, 0x56)},
-        {"red", QColor(0xFF, 0x00, 0x00)},     {"", QColor()},
-        {"FF006", QColor()},                   {"FF00661", QColor()},
-        {"GG0066", QColor()},                  {"#F06", QColor()},
+        {"FF0066", QColor(0xFF, 0x00, 0x66)},
+        {"ff0066", QColor(0xFF, 0x00, 0x66)},
+        {"#00Cc99", QColor(0x00, 0xCC, 0x99)},
+        {" 123456 ", QColor(0x12, 0x34, 0x56)},
+        {"red", QColor(0xFF, 0x00, 0x00)},
+        {"", QColor()},
+        {"FF006", QColor()},
+        {"FF00661", QColor()},
+        {"GG0066", QColor()},
+        {"#F06", QColor()},
         {"not a colour", QColor()},
     };
     Form8 window;
