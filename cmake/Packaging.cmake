@@ -5,6 +5,7 @@
 # Debian wants them: man/man1/NAME.1.gz under CMAKE_INSTALL_DATADIR.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillbrook)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four parts, 1.4.2.1
 set(CPACK_PACKAGE_VENDOR "The Quillbrook developers")
 set(CPACK_PACKAGE_CONTACT "The Quillbrook developers <maintainers@quillbrook.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "writes the HTML and CSS code for a profile page's look")
