@@ -1,20 +1,42 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "common/version.h"
 #include "ui/app_style.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Quillbrook");
-    QApplication::setApplicationVersion(quillbrook::kProgramVersion);
+namespace {
 
-    QCommandLineParser parser;
+void describe(QCommandLineParser& parser) {
+    QCoreApplication::setApplicationName("Quillbrook");
+    QCoreApplication::setApplicationVersion(quillbrook::kProgramVersion);
     parser.setApplicationDescription("Writes the code for a profile page's look.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("file", "A settings file (.mys) to open.", "[FILE]");
+}
+
+// --help and --version answer without a display, which QApplication would need.
+void answerWithoutDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version") {
+            QCoreApplication core(argc, argv);
+            QCommandLineParser parser;
+            describe(parser);
+            parser.process(core);  // prints and ends the run
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    answerWithoutDisplay(argc, argv);
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    describe(parser);
     parser.process(app);
 
     quillbrook::ui::useAppStyle();

@@ -329,4 +329,16 @@ TEST_F(RealDisplay, AFileNamedOnTheCommandLineIsOpenedAtStartUp) {
     EXPECT_FALSE(window("Load").has_value());
 }
 
+TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
+    const auto env =
+        environmentWith({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
+    const ToolResult help = runTool({QUILLBROOK_PATH, "--help"}, env);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(contains(help.out, "[options] [FILE]")) << help.out;
+    EXPECT_TRUE(contains(help.out, "A settings file (.mys) to open.")) << help.out;
+    const ToolResult version = runTool({QUILLBROOK_PATH, "--version"}, env);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Quillbrook 1.4.2.1\n");
+}
+
 }  // namespace
