@@ -323,6 +323,12 @@ TEST_F(SettingsFromOutsideTest, OtherFilesAreNotTaken) {
     testing::writeFile(text.toStdString(), testing::readFile(good.toStdString()));
     EXPECT_FALSE(testing::dropFile(&form1, text));
     EXPECT_EQ(form1.settings(), before);
+    // Several settings files at once: which one would win is not clear, so none is taken.
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(good), QUrl::fromLocalFile(good)});
+    QDragEnterEvent both(form1.rect().center(), Qt::CopyAction, &two, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form1, &both);
+    EXPECT_FALSE(both.isAccepted());
     // A field still takes a dragged text as it always did.
     QMimeData mime;
     mime.setText("FF0066");
