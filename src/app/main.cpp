@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
+    // Ties the windows to the installed desktop entry, and so to its name and icon.
+    QGuiApplication::setDesktopFileName("org.quillbrook.Quillbrook");
 
     quillbrook::ui::useAppStyle();
     quillbrook::Form1 window;
