@@ -352,8 +352,8 @@ TEST(WidgetWindows, MenuItemsShowOneInstanceEach) {
         EXPECT_TRUE(shown->isWindow());
         EXPECT_EQ(shown->windowTitle(), item.caption);
         // One row taller than drawn, for "Copy Code".
-        EXPECT_EQ(shown->size(), QSize(ui::px(item.widthTwips),
-                                       ui::px(item.heightTwips + ui::kCopyRowTwips)));
+        EXPECT_EQ(shown->size(),
+                  QSize(ui::px(item.widthTwips), ui::px(item.heightTwips + ui::kCopyRowTwips)));
         EXPECT_FALSE(shown->windowFlags() & Qt::WindowMaximizeButtonHint);
 
         // Choosing the item again keeps the open window as it is.
