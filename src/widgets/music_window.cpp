@@ -1,7 +1,9 @@
 #include "widgets/music_window.h"
 
 #include "ui/code_box.h"
+#include "ui/field_controls.h"
 #include "widgets/snippet_code.h"
+#include "widgets/widget_fields.h"
 
 namespace quillbrook {
 
@@ -9,11 +11,15 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
     setObjectName("Form5");
     ui::setUpWindow(this, "Add Music", 4440, 2565);
 
+    const FieldTable<MusicFields> fields = musicFields();
+    auto caption = [&](const char* name) {
+        return QString::fromUtf8(fieldNamed(fields, name).caption);
+    };
     Text1 = ui::addLineEdit(this, "Text1", 1200, 120, 3120, 285);
-    ui::addFieldLabel(this, "Music URL", Text1, 120, 1020);
-    Check1 = ui::addCheckBox(this, "Check1", "Auto Play", 120, 540, 1335, 255);
-    Check2 = ui::addCheckBox(this, "Check2", "Loop", 1560, 540, 1095, 255);
-    Check3 = ui::addCheckBox(this, "Check3", "Hidden", 2760, 540, 1215, 255);
+    ui::addCaption(this, caption("Text1"), Text1, {120, 1020});
+    Check1 = ui::addCheckBox(this, "Check1", caption("Check1"), 120, 540, 1335, 255);
+    Check2 = ui::addCheckBox(this, "Check2", caption("Check2"), 1560, 540, 1095, 255);
+    Check3 = ui::addCheckBox(this, "Check3", caption("Check3"), 2760, 540, 1215, 255);
     Text2 = ui::addCodeBox(this, "Text2", 120, 960, 4200, 1485);
 
     connect(Text1, &QLineEdit::textChanged, this, &Form5::generate);
@@ -24,12 +30,8 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
 }
 
 void Form5::generate() {
-    MusicFields f;
-    f.Text1 = Text1->text().toStdString();
-    f.Check1 = Check1->value() == 1;
-    f.Check2 = Check2->value() == 1;
-    f.Check3 = Check3->value() == 1;
-    Text2->setPlainText(QString::fromStdString(generateMusicCode(f)));
+    Text2->setPlainText(
+        QString::fromStdString(generateMusicCode(ui::readFields(this, musicFields()))));
 }
 
 }  // namespace quillbrook
