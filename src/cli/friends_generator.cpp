@@ -3,7 +3,6 @@
 #include "friends/friend_fields.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
-#include "settings_files/settings_file.h"
 
 namespace quillbrook::cli {
 namespace {
@@ -53,21 +52,14 @@ Generator friendsGenerator() {
     g.fileField.name = "list";
     g.fileField.caption = "friend list file, read first";
     g.load = [](const std::string& path, std::string& error) -> std::optional<FriendGrid> {
-        std::string reason;
-        const std::optional<LoadedFriendList> list = loadFriendList(path, reason);
-        if (!list) {
-            error = cannotLoadMessage(path, reason);
-            return std::nullopt;
-        }
+        const std::optional<LoadedFriendList> list = loadFriendList(path, error);
+        if (!list) return std::nullopt;
         FriendGrid grid;
         list->applyTo(grid);
         return grid;
     };
     g.saveCommand = "save-friends";
-    g.save = [](const std::string& path, const FriendGrid& grid) -> std::optional<std::string> {
-        if (auto why = saveFriendList(path, grid)) return cannotSaveMessage(path, *why);
-        return std::nullopt;
-    };
+    g.save = saveFriendList;
     return makeGenerator(std::move(g));
 }
 

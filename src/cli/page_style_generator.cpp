@@ -13,17 +13,9 @@ Generator pageStyleGenerator() {
     g.build = always(generatePageStyleCode);
     g.fileField.name = "settings";
     g.fileField.caption = "settings file, read first";
-    g.load = [](const std::string& path, std::string& error) {
-        std::string reason;
-        std::optional<PageStyleSettings> loaded = loadSettingsFile(path, reason);
-        if (!loaded) error = cannotLoadMessage(path, reason);
-        return loaded;
-    };
+    g.load = loadSettingsFile;
     g.saveCommand = "save-settings";
-    g.save = [](const std::string& path, const PageStyleSettings& s) -> std::optional<std::string> {
-        if (auto reason = saveSettingsFile(path, s)) return cannotSaveMessage(path, *reason);
-        return std::nullopt;
-    };
+    g.save = saveSettingsFile;
     return makeGenerator(std::move(g));
 }
 

@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "common/field_table.h"
+#include "settings_files/settings_file.h"
 
 namespace quillbrook::cli {
 
@@ -42,8 +43,8 @@ struct RecordGenerator {
     std::vector<FieldSpec> moreFields{};
     std::function<void(Record&, const FieldValues&)> applyMore{};
 
-    // For a record that has a file: the field naming a file to read first, how to read it
-    // (a failure is the whole message), the command that saves it, and how.
+    // For a record that has a file: the field naming a file to read first, how to read it, the
+    // command that saves it, and how (each failure gives the reason alone).
     FieldSpec fileField{};
     std::function<std::optional<Record>(const std::string& path, std::string& error)> load{};
     std::string saveCommand{};
@@ -65,8 +66,13 @@ Generator makeGenerator(RecordGenerator<Record> spec) {
     auto recordOf = [spec](const FieldValues& values, std::string& error) -> std::optional<Record> {
         Record record{};
         if (spec.load && values.given(spec.fileField.name)) {
-            std::optional<Record> loaded = spec.load(values.text(spec.fileField.name), error);
-            if (!loaded) return std::nullopt;
+            const std::string& path = values.text(spec.fileField.name);
+            std::string reason;
+            std::optional<Record> loaded = spec.load(path, reason);
+            if (!loaded) {
+                error = cannotLoadMessage(path, reason);
+                return std::nullopt;
+            }
             record = std::move(*loaded);
         }
         for (const RecordField<Record>& f : spec.table) {
@@ -88,7 +94,9 @@ Generator makeGenerator(RecordGenerator<Record> spec) {
             std::string error;
             const std::optional<Record> record = recordOf(values, error);
             if (!record) return Outcome::failure(error);
-            if (auto why = save(path, *record)) return Outcome::failure(*why);
+            if (auto why = save(path, *record)) {
+                return Outcome::failure(cannotSaveMessage(path, *why));
+            }
             return Outcome::success("");
         };
     }
