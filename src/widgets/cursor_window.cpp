@@ -6,6 +6,7 @@
 #include "ui/code_box.h"
 #include "ui/controls.h"
 #include "widgets/cursor_code.h"
+#include "widgets/widget_fields.h"
 
 namespace quillbrook {
 namespace {
@@ -77,7 +78,9 @@ Form6::Form6(QWidget* parent) : QWidget(parent) {
     if (const QRect gap = spaceRunRect(Label1, "here       then"); !gap.isNull()) {
         Text1->move(gap.center() - QPoint(Text1->width() / 2, Text1->height() / 2));
     }
+    // The instruction is the box's caption; assistive tools get the short name.
     Label1->setBuddy(Text1);
+    Text1->setAccessibleName(QString::fromUtf8(fieldNamed(cursorFields(), "Text1").caption));
 
     setTabOrder(Text1, Text2);
     Text1->setFocus();
