@@ -12,15 +12,15 @@ std::string slotField(int slot, std::string_view key) {
 }
 
 std::vector<FieldSpec> slotFieldSpecs() {
-    std::vector<FieldSpec> specs;
+    std::vector<FieldSpec> fields;
     for (const FriendSlotField& f : friendSlotFields()) {
-        FieldSpec spec;
-        spec.name = slotField(0, f.key).replace(4, 1, "N");
-        spec.caption = f.caption;
-        spec.slots = kFriendSlotCount;
-        specs.push_back(std::move(spec));
+        FieldSpec field;
+        field.name = slotField(0, f.key).replace(4, 1, "N");
+        field.caption = f.caption;
+        field.slots = kFriendSlotCount;
+        fields.push_back(std::move(field));
     }
-    return specs;
+    return fields;
 }
 
 // A slot with any field given is stored as "Edit Friend" then "Save Friend" would store it:

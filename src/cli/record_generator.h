@@ -15,18 +15,18 @@ namespace quillbrook::cli {
 template <class Record>
 std::vector<FieldSpec> fieldSpecs(FieldTable<Record> table) {
     const Record start{};
-    std::vector<FieldSpec> specs;
+    std::vector<FieldSpec> fields;
     for (const RecordField<Record>& f : table) {
-        FieldSpec spec;
-        spec.name = f.name;
-        spec.caption = f.caption;
-        spec.kind = f.kind;
-        spec.start = fieldText(start, f);
-        spec.choices = f.choices;
-        spec.row = f.row;
-        specs.push_back(std::move(spec));
+        FieldSpec field;
+        field.name = f.name;
+        field.caption = f.caption;
+        field.kind = f.kind;
+        field.start = fieldText(start, f);
+        field.choices = f.choices;
+        field.row = f.row;
+        fields.push_back(std::move(field));
     }
-    return specs;
+    return fields;
 }
 
 // A generator whose fields are those of one window record: each run starts from the start
@@ -52,45 +52,47 @@ struct RecordGenerator {
 };
 
 template <class Record>
-Generator makeGenerator(RecordGenerator<Record> spec) {
+Generator makeGenerator(RecordGenerator<Record> recipe) {
     Generator g;
-    g.name = spec.name;
-    g.summary = spec.summary;
-    g.fields = fieldSpecs(spec.table);
-    g.fields.insert(g.fields.end(), spec.moreFields.begin(), spec.moreFields.end());
-    if (spec.load) {
-        spec.fileField.loadsFile = true;
-        g.fields.push_back(spec.fileField);
+    g.name = recipe.name;
+    g.summary = recipe.summary;
+    g.fields = fieldSpecs(recipe.table);
+    g.fields.insert(g.fields.end(), recipe.moreFields.begin(), recipe.moreFields.end());
+    if (recipe.load) {
+        recipe.fileField.loadsFile = true;
+        g.fields.push_back(recipe.fileField);
     }
     // The record of one run, or the reason it cannot be had.
-    auto recordOf = [spec](const FieldValues& values, std::string& error) -> std::optional<Record> {
+    auto recordOf = [recipe](const FieldValues& values,
+                             std::string& error) -> std::optional<Record> {
         Record record{};
-        if (spec.load && values.given(spec.fileField.name)) {
-            const std::string& path = values.text(spec.fileField.name);
+        if (recipe.load && values.given(recipe.fileField.name)) {
+            const std::string& path = values.text(recipe.fileField.name);
             std::string reason;
-            std::optional<Record> loaded = spec.load(path, reason);
+            std::optional<Record> loaded = recipe.load(path, reason);
             if (!loaded) {
                 error = cannotLoadMessage(path, reason);
                 return std::nullopt;
             }
             record = std::move(*loaded);
         }
-        for (const RecordField<Record>& f : spec.table) {
+        for (const RecordField<Record>& f : recipe.table) {
             const std::string name(f.name);
             if (values.given(name)) setFieldText(record, f, values.text(name));
         }
-        if (spec.applyMore) spec.applyMore(record, values);
+        if (recipe.applyMore) recipe.applyMore(record, values);
         return record;
     };
-    g.build = [recordOf, build = spec.build](const FieldValues& values) {
+    g.build = [recordOf, build = recipe.build](const FieldValues& values) {
         std::string error;
         const std::optional<Record> record = recordOf(values, error);
         if (!record) return Outcome::failure(error);
         return build(*record);
     };
-    if (spec.save) {
-        g.saveCommand = spec.saveCommand;
-        g.save = [recordOf, save = spec.save](const FieldValues& values, const std::string& path) {
+    if (recipe.save) {
+        g.saveCommand = recipe.saveCommand;
+        g.save = [recordOf, save = recipe.save](const FieldValues& values,
+                                                const std::string& path) {
             std::string error;
             const std::optional<Record> record = recordOf(values, error);
             if (!record) return Outcome::failure(error);
