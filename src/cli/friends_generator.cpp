@@ -15,7 +15,7 @@ std::vector<FieldSpec> slotFieldSpecs() {
     std::vector<FieldSpec> fields;
     for (const FriendSlotField& f : friendSlotFields()) {
         FieldSpec field;
-        field.name = slotField(0, f.key).replace(4, 1, "N");
+        field.name = "slotN." + std::string(f.key);
         field.caption = f.caption;
         field.slots = kFriendSlotCount;
         fields.push_back(std::move(field));
