@@ -1,5 +1,6 @@
-#include <algorithm>
+#include <cctype>
 #include <map>
+#include <stdexcept>
 
 #include "cli/generators.h"
 
@@ -20,6 +21,17 @@ void nameByCaptions(Generator& g) {
             f.captionName = captionName(f.row + " " + f.caption);
         } else {
             f.captionName = captionName(f.caption);
+        }
+    }
+    // A table that gave one name to two fields would make either one unreachable.
+    std::map<std::string, const FieldSpec*> owners;
+    for (const FieldSpec& f : g.fields) {
+        for (const std::string& name : {f.name, f.captionName}) {
+            if (name.empty()) continue;
+            const auto [at, added] = owners.emplace(name, &f);
+            if (!added && at->second != &f) {
+                throw std::logic_error(g.name + ": two fields are named " + name);
+            }
         }
     }
 }
