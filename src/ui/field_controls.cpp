@@ -15,10 +15,31 @@ QStringList choiceList(Choices choices) {
 }
 
 QWidget* fieldControl(const QWidget* parent, std::string_view name) {
-    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    auto* control = parent->findChild<QWidget*>(wanted, Qt::FindDirectChildrenOnly);
-    if (control == nullptr) throw std::logic_error("no control " + std::string(name));
-    return control;
+    return fieldControls(parent, std::span(&name, 1)).front();
+}
+
+// Windows read their fields on every keystroke, and asking each child its name costs about as
+// much as building small code, so the children are asked once for all fields.
+std::vector<QWidget*> fieldControls(const QWidget* parent,
+                                    std::span<const std::string_view> names) {
+    std::vector<QWidget*> controls(names.size(), nullptr);
+    for (QObject* child : parent->children()) {
+        if (!child->isWidgetType()) continue;
+        const QString name = child->objectName();
+        if (name.isEmpty()) continue;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (controls[i] == nullptr &&
+                name ==
+                    QLatin1StringView(names[i].data(), static_cast<qsizetype>(names[i].size()))) {
+                controls[i] = static_cast<QWidget*>(child);
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (controls[i] == nullptr) throw std::logic_error("no control " + std::string(names[i]));
+    }
+    return controls;
 }
 
 std::string controlText(const QWidget* control) {

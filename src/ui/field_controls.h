@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QStringList>
 #include <QWidget>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/field_table.h"
 
@@ -16,6 +18,16 @@ QStringList choiceList(Choices choices);
 
 // The control of the field named `name` among parent's own children.
 QWidget* fieldControl(const QWidget* parent, std::string_view name);
+// The controls of the fields named, in that order, found in one pass over the children.
+std::vector<QWidget*> fieldControls(const QWidget* parent, std::span<const std::string_view> names);
+
+template <class Record>
+std::vector<QWidget*> fieldControls(const QWidget* parent, FieldTable<Record> table) {
+    std::vector<std::string_view> names;
+    names.reserve(table.size());
+    for (const RecordField<Record>& f : table) names.push_back(f.name);
+    return fieldControls(parent, names);
+}
 
 // What a field's control holds as text: a text box's or combo's text, a check box's 0, 1 or 2.
 std::string controlText(const QWidget* control);
@@ -24,16 +36,18 @@ void setControlText(QWidget* control, const std::string& text);
 template <class Record>
 Record readFields(const QWidget* parent, FieldTable<Record> table) {
     Record record{};
-    for (const RecordField<Record>& f : table) {
-        setFieldText(record, f, controlText(fieldControl(parent, f.name)));
+    const std::vector<QWidget*> controls = fieldControls(parent, table);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        setFieldText(record, table[i], controlText(controls[i]));
     }
     return record;
 }
 
 template <class Record>
 void showFields(QWidget* parent, FieldTable<Record> table, const Record& record) {
-    for (const RecordField<Record>& f : table) {
-        setControlText(fieldControl(parent, f.name), fieldText(record, f));
+    const std::vector<QWidget*> controls = fieldControls(parent, table);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        setControlText(controls[i], fieldText(record, table[i]));
     }
 }
 
