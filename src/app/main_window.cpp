@@ -63,7 +63,7 @@ void Form1::buildSettingsControls(QWidget* client) {
     };
     auto colourRow = [&](QLineEdit*& field, const char* name, int top, int firstButton,
                          std::size_t palette) {
-        const QString caption = QString::fromUtf8(fieldNamed(fields, name).caption);
+        const QString caption = ui::captionOf(fields, name);
         field = ui::addLineEdit(client, name, kFieldLeft, top, 1215, 285);
         rowCaption(caption, top, field);
         palettes[palette] = new ColorSwatchPalette(field, firstButton, caption);
@@ -71,7 +71,7 @@ void Form1::buildSettingsControls(QWidget* client) {
     auto comboRow = [&](QComboBox*& combo, const char* name, int top) {
         const auto& field = fieldNamed(fields, name);
         combo = ui::addCombo(client, field, kFieldLeft, top, 1815, 315);
-        rowCaption(QString::fromUtf8(field.caption), top, combo);
+        rowCaption(ui::captionOf(field), top, combo);
     };
     // A row of four check boxes under the row's caption; the boxes keep their own captions
     // as accessible names.
@@ -80,8 +80,7 @@ void Form1::buildSettingsControls(QWidget* client) {
         for (int i = 0; i < 4; ++i) {
             const std::string name = "Check" + std::to_string(numbers[i]);
             Check[numbers[i] - 1] = ui::addCheckBox(
-                client, name.c_str(), QString::fromUtf8(fieldNamed(fields, name).caption),
-                kLefts[i], top, 1215, 255);
+                client, name.c_str(), ui::captionOf(fields, name), kLefts[i], top, 1215, 255);
         }
         const std::string first = "Check" + std::to_string(numbers[0]);
         rowCaption(QString::fromUtf8(fieldNamed(fields, first).row), labelTop,
@@ -91,7 +90,7 @@ void Form1::buildSettingsControls(QWidget* client) {
     heading("Label1", "Background", 240);
     colourRow(BGC, "BGC", 600, 2, 0);
     Text1 = ui::addLineEdit(client, "Text1", kFieldLeft, 960, 3015, 285);
-    rowCaption(QString::fromUtf8(fieldNamed(fields, "Text1").caption), 960, Text1);
+    rowCaption(ui::captionOf(fields, "Text1"), 960, Text1);
     comboRow(Combo1, "Combo1", 1320);
     comboRow(Combo2, "Combo2", 1680);
     comboRow(Combo3, "Combo3", 2040);

@@ -7,6 +7,7 @@
 #include "falling_text/falling_text_code.h"
 #include "falling_text/falling_text_fields.h"
 #include "ui/code_box.h"
+#include "ui/field_controls.h"
 
 namespace quillbrook {
 namespace {
@@ -79,15 +80,13 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     ui::setUpWindow(this, "Falling Text Editor", 4680, 6750);
 
     const FieldTable<FallingTextFields> fields = fallingTextFields();
-    auto caption = [&](const char* name) {
-        return QString::fromUtf8(fieldNamed(fields, name).caption);
-    };
     Text1 = ui::addTextBox(this, "Text1", 1080, 120, 3495, 765);
-    Label1 = ui::addCaption(this, caption("Text1"), Text1, {120, 1215, 120, 495}, "Label1");
-    Check1 = ui::addCheckBox(this, "Check1", caption("Check1"), 120, 960, 1215, 495);
+    Label1 = ui::addCaption(this, ui::captionOf(fields, "Text1"), Text1, {120, 1215, 120, 495},
+                            "Label1");
+    Check1 = ui::addCheckBox(this, "Check1", ui::captionOf(fields, "Check1"), 120, 960, 1215, 495);
     Text3 = ui::addLineEdit(this, "Text3", 720, 1080, 255, 285);
     Text3->setText(QString::fromStdString(startText(fieldNamed(fields, "Text3"))));
-    Text3->setAccessibleName(caption("Text3"));
+    Text3->setAccessibleName(ui::captionOf(fields, "Text3"));
     Text3->setTextMargins(0, 0, 0, 0);
     sizeNote = ui::addLabel(this, "sizeNote",
                             QStringLiteral("Sizes above %1 count as %1").arg(kMaxFallingTextSize),

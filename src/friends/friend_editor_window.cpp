@@ -28,15 +28,13 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
 
     const FieldTable<FriendGrid> fields = friendGridFields();
     const std::span<const FriendSlotField> slotFields = friendSlotFields();
-    auto caption = [](const Field& field) { return QString::fromUtf8(field.caption); };
 
     // One sentence: "I want [2] Rows with [4] Friends in each row".
     Label1 = ui::addLabel(this, "Label1", "I want", 1440, 360, 1215, 255);
     Combo1 = ui::addCombo(this, fieldNamed(fields, "Combo1"), 2040, 360, 615, 315);
     Label2 = ui::addLabel(this, "Label2", "Rows with ", 2760, 360, 1215, 255);
     Combo2 = ui::addCombo(this, fieldNamed(fields, "Combo2"), 3600, 360, 615, 315);
-    Label3 =
-        ui::addLabel(this, "Label3", caption(fieldNamed(fields, "Combo2")), 4320, 360, 1455, 255);
+    Label3 = ui::addLabel(this, "Label3", ui::captionOf(fields, "Combo2"), 4320, 360, 1455, 255);
 
     // Columns of buttons are positions within a row, so the buttons look like the grid.
     for (int i = 0; i < kFriendSlotCount; ++i) {
@@ -49,19 +47,19 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
     }
 
     Text1 = ui::addLineEdit(this, "Text1", 2400, 3600, 1455, 285);
-    Label4 = ui::addCaption(this, caption(slotFields[0]), Text1, {240, 1215, 3600}, "Label4");
+    Label4 = ui::addCaption(this, ui::captionOf(slotFields[0]), Text1, {240, 1215, 3600}, "Label4");
     Text2 = ui::addLineEdit(this, "Text2", 2400, 3960, 4335, 285);
-    Label5 = ui::addCaption(this, caption(slotFields[1]), Text2, {240, 2055, 3960}, "Label5");
+    Label5 = ui::addCaption(this, ui::captionOf(slotFields[1]), Text2, {240, 2055, 3960}, "Label5");
     Text3 = ui::addLineEdit(this, "Text3", 2400, 4320, 4335, 285);
-    Label6 = ui::addCaption(this, caption(slotFields[2]), Text3, {240, 2055, 4320}, "Label6");
+    Label6 = ui::addCaption(this, ui::captionOf(slotFields[2]), Text3, {240, 2055, 4320}, "Label6");
     Command3 = ui::addButton(this, "Command3", "Save List As", 240, 4920, 1215, 255);
     Text5 = ui::addLineEdit(this, "Text5", 1560, 4920, 1215, 285);
     Command2 = ui::addButton(this, "Command2", "Save Friend", 5520, 4920, 1215, 495);
     Command4 = ui::addButton(this, "Command4", "Load List", 240, 5280, 1215, 255);
     Text6 = ui::addLineEdit(this, "Text6", 1560, 5280, 1215, 285);
     Text7 = ui::addLineEdit(this, "Text7", 2880, 5280, 2535, 285);
-    Label7 = ui::addCaption(this, caption(fieldNamed(fields, "Text7")), Text7,
-                            {2880, 1935, 4920, 495}, "Label7");
+    Label7 = ui::addCaption(this, ui::captionOf(fields, "Text7"), Text7, {2880, 1935, 4920, 495},
+                            "Label7");
     Label7->setWordWrap(true);
     Label8 = ui::addLabel(this, "Label8",
                           "Put this code at the very end of the About Me section. Everything "

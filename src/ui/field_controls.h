@@ -16,6 +16,13 @@ namespace quillbrook::ui {
 
 QStringList choiceList(Choices choices);
 
+// A field's caption as the window shows it.
+inline QString captionOf(const Field& field) { return QString::fromUtf8(field.caption); }
+template <class Record>
+QString captionOf(FieldTable<Record> table, std::string_view name) {
+    return captionOf(fieldNamed(table, name));
+}
+
 // The control of the field named `name` among parent's own children.
 QWidget* fieldControl(const QWidget* parent, std::string_view name);
 // The controls of the fields named, in that order, found in one pass over the children.

@@ -3,6 +3,7 @@
 #include "common/colour_options.h"
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/field_controls.h"
 #include "widgets/border_code.h"
 #include "widgets/widget_fields.h"
 
@@ -19,8 +20,7 @@ Form15::Form15(QWidget* parent) : QWidget(parent) {
     }
 
     Text1 = ui::addLineEdit(this, "Text1", 1020, 510, 495, 285);
-    ui::addCaption(this, QString::fromUtf8(fieldNamed(borderFields(), "Text1").caption), Text1,
-                   {120, 855});
+    ui::addCaption(this, ui::captionOf(borderFields(), "Text1"), Text1, {120, 855});
     ui::addCaption(this, "px", nullptr, {1575, 375, 540});
 
     Text2 = ui::addCodeBox(this, "Text2", 120, 960, 4440, 1695);

@@ -5,6 +5,7 @@
 
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/field_controls.h"
 #include "widgets/cursor_code.h"
 #include "widgets/widget_fields.h"
 
@@ -80,7 +81,7 @@ Form6::Form6(QWidget* parent) : QWidget(parent) {
     }
     // The instruction is the box's caption; assistive tools get the short name.
     Label1->setBuddy(Text1);
-    Text1->setAccessibleName(QString::fromUtf8(fieldNamed(cursorFields(), "Text1").caption));
+    Text1->setAccessibleName(ui::captionOf(cursorFields(), "Text1"));
 
     setTabOrder(Text1, Text2);
     Text1->setFocus();

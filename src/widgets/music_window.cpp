@@ -12,14 +12,11 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
     ui::setUpWindow(this, "Add Music", 4440, 2565);
 
     const FieldTable<MusicFields> fields = musicFields();
-    auto caption = [&](const char* name) {
-        return QString::fromUtf8(fieldNamed(fields, name).caption);
-    };
     Text1 = ui::addLineEdit(this, "Text1", 1200, 120, 3120, 285);
-    ui::addCaption(this, caption("Text1"), Text1, {120, 1020});
-    Check1 = ui::addCheckBox(this, "Check1", caption("Check1"), 120, 540, 1335, 255);
-    Check2 = ui::addCheckBox(this, "Check2", caption("Check2"), 1560, 540, 1095, 255);
-    Check3 = ui::addCheckBox(this, "Check3", caption("Check3"), 2760, 540, 1215, 255);
+    ui::addCaption(this, ui::captionOf(fields, "Text1"), Text1, {120, 1020});
+    Check1 = ui::addCheckBox(this, "Check1", ui::captionOf(fields, "Check1"), 120, 540, 1335, 255);
+    Check2 = ui::addCheckBox(this, "Check2", ui::captionOf(fields, "Check2"), 1560, 540, 1095, 255);
+    Check3 = ui::addCheckBox(this, "Check3", ui::captionOf(fields, "Check3"), 2760, 540, 1215, 255);
     Text2 = ui::addCodeBox(this, "Text2", 120, 960, 4200, 1485);
 
     connect(Text1, &QLineEdit::textChanged, this, &Form5::generate);

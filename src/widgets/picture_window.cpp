@@ -16,8 +16,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
     const FieldTable<PictureFields> fields = pictureFields();
     auto row = [&](const char* name, int top, int width) {
         QLineEdit* edit = ui::addLineEdit(this, name, kFieldLeft, top, width, 285);
-        ui::addCaption(this, QString::fromUtf8(fieldNamed(fields, name).caption), edit,
-                       {kLabelLeft, kLabelWidth});
+        ui::addCaption(this, ui::captionOf(fields, name), edit, {kLabelLeft, kLabelWidth});
         return edit;
     };
     Text1 = row("Text1", 120, 3360);

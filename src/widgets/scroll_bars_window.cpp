@@ -17,7 +17,7 @@ Form9::Form9(QWidget* parent) : QWidget(parent) {
     // Fields at 1320 put each swatch row at 2640; the rows stand 360 twips apart.
     for (int i = 0; i < 4; ++i) {
         const Field& field = scrollBarFields()[i];
-        const QString caption = QString::fromUtf8(field.caption);
+        const QString caption = ui::captionOf(field);
         const int top = 360 + 360 * i;
         QLineEdit* edit = *rows[i] =
             ui::addLineEdit(this, std::string(field.name).c_str(), 1320, top, 1215, 285);

@@ -22,11 +22,8 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
     ui::setUpWindow(this, "Tables", 6240, 6000);
 
     const FieldTable<TableFields> fields = tableFields();
-    auto text = [&](const char* name) {
-        return QString::fromUtf8(fieldNamed(fields, name).caption);
-    };
     auto caption = [&](const char* name, QWidget* field) {
-        ui::addCaption(this, text(name), field, {kLabelLeft, kLabelWidth});
+        ui::addCaption(this, ui::captionOf(fields, name), field, {kLabelLeft, kLabelWidth});
     };
     auto unit = [this](const QString& text, int left, int row) {
         ui::addCaption(this, text, nullptr, {left, 375, rowTop(row) + 30});
@@ -39,7 +36,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
     };
 
     BGC = ui::addLineEdit(this, "BGC", kFieldLeft, rowTop(1), 1215, 285);
-    backgroundSwatches = new ColorSwatchPalette(BGC, 2, text("BGC"));
+    backgroundSwatches = new ColorSwatchPalette(BGC, 2, ui::captionOf(fields, "BGC"));
     caption("BGC", BGC);
 
     Text1 = ui::addLineEdit(this, "Text1", kFieldLeft, rowTop(2), 615, 285);
@@ -53,7 +50,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
     Combo3 = combo("Combo3", 5);
 
     Text2 = ui::addLineEdit(this, "Text2", kFieldLeft, rowTop(6), 1215, 285);
-    borderSwatches = new ColorSwatchPalette(Text2, 14, text("Text2"));
+    borderSwatches = new ColorSwatchPalette(Text2, 14, ui::captionOf(fields, "Text2"));
     caption("Text2", Text2);
 
     Combo1 = combo("Combo1", 7);
