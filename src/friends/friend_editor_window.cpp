@@ -136,7 +136,7 @@ void Form10::saveFriend() {
     slot.name = Text1->text().toStdString();
     slot.profileUrl = Text2->text().toStdString();
     slot.imageUrl = Text3->text().toStdString();
-    Command1[index]->setText(Text1->text());
+    Command1[index]->setText(ui::literalCaption(Text1->text()));
     showEditPanel(false);
     generate();
 }
@@ -166,7 +166,9 @@ void Form10::loadList() {
     }
     setupfriends();
     generate();
-    for (int i = 0; i < kFriendSlotCount; ++i) Command1[i]->setText(qt(held_.friendSlots[i].name));
+    for (int i = 0; i < kFriendSlotCount; ++i) {
+        Command1[i]->setText(ui::literalCaption(qt(held_.friendSlots[i].name)));
+    }
 }
 
 void Form10::showError(const std::string& reason) {

@@ -50,7 +50,7 @@ std::string controlText(const QWidget* control) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(control))
         return edit->text().toStdString();
     if (const auto* box = qobject_cast<const QPlainTextEdit*>(control))
-        return box->toPlainText().toStdString();
+        return typedText(box).toStdString();
     throw std::logic_error("no text in " + control->objectName().toStdString());
 }
 
