@@ -134,6 +134,7 @@ TEST(Caption, BesideItsFieldCentresAndWraps) {
     EXPECT_GT(longCaption->heightForWidth(longCaption->width()),
               longCaption->fontMetrics().height());
     EXPECT_GE(longCaption->height(), longCaption->heightForWidth(longCaption->width()));
+}
 
 // Scrolling past a closed combo must not change a setting by accident; one the user has
 // clicked or tabbed into turns as usual.
