@@ -66,6 +66,9 @@ void addBudgetGoal(std::string name, std::string measured, double budgetMs, doub
 void addRatioNote(std::string name, std::string measured, std::string floor) {
     goals().push_back({std::move(name), std::move(measured), std::move(floor), "", 0, 0});
 }
+void addBudgetNote(std::string name, std::string measured, double budgetMs) {
+    goals().push_back({std::move(name), std::move(measured), "", "", budgetMs * 1e6, 0});
+}
 
 }  // namespace quillbrook::bench
 

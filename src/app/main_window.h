@@ -9,6 +9,7 @@
 #include <array>
 
 #include "friends/friend_grid.h"
+#include "preview/preview_window.h"
 #include "style/page_style.h"
 #include "ui/controls.h"
 
@@ -28,12 +29,16 @@ class Form13;
 class Form14;
 class Form15;
 class ColorSwatchPalette;
+class Form16;
+struct ReadPiece;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
 class Form1 : public QMainWindow {
     Q_OBJECT
   public:
     explicit Form1(QWidget* parent = nullptr);
+    // With the preview's helper, cache folder and browser given (tests).
+    explicit Form1(PreviewSystem previewSystem, QWidget* parent = nullptr);
     ~Form1() override;
 
     PageStyleSettings settings() const;
@@ -47,10 +52,16 @@ class Form1 : public QMainWindow {
     std::array<ColorSwatchPalette*, 4> palettes{};
 
     // Menus and their items.
-    QMenu *File, *More, *Hide;
-    QAction *New, *Save, *Load, *Gcode, *Exit;
+    QMenu *File, *More, *Hide, *View;
+    QAction *New, *Save, *Load, *OpenCode, *Gcode, *Exit;
     QAction *Music, *Mouse, *Picture, *Tables, *Scroll, *Friends, *Border, *Ftext, *CBox;
     QAction *Blog, *Contact, *URL;
+    QAction* Preview;  // "Profile Preview"
+    PreviewWindow* preview;
+
+    // What the preview shows now: the page style code of the current settings and the code in
+    // each open window's output box.
+    PreviewPieces previewPieces() const;
 
     QPointer<Form2> form2;
     QPointer<FileBrowserWindow> form3;  // "Save"
@@ -70,6 +81,11 @@ class Form1 : public QMainWindow {
     QPointer<Form13> form13;
     QPointer<Form14> form14;
     QPointer<Form15> form15;
+    QPointer<Form16> form16;  // "Open Code..."
+
+    // Puts a piece of code read back by "Open Code..." into the window that makes it (this
+    // window's settings for the page style); returns a line saying what was done.
+    QString openPiece(const ReadPiece& piece, const std::string& code);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,11 +96,13 @@ class Form1 : public QMainWindow {
     void connectWindows();
     void newSettings();
     void showCode();
+    void watchForPreview(QObject* window);
 
     // Makes a menu item show the single instance of its window.
     template <class Window, class Make>
     void bindWindow(QAction* item, QPointer<Window>& slot, Make make) {
-        connect(item, &QAction::triggered, this, [&slot, make] { ui::showSingle(slot, make); });
+        connect(item, &QAction::triggered, this,
+                [this, &slot, make] { watchForPreview(ui::showSingle(slot, make)); });
     }
 };
 

@@ -1,7 +1,9 @@
 #include "cli/cli.h"
 
 #include <algorithm>
+#include <iostream>
 
+#include "cli/import_command.h"
 #include "common/version.h"
 
 namespace quillbrook::cli {
@@ -105,6 +107,8 @@ void printHelp(std::ostream& out) {
         << "  " << kProgram << " save-settings PATH [NAME=VALUE]...\n"
         << "  " << kProgram << " save-friends PATH [NAME=VALUE]...\n"
         << "  " << kProgram << " GENERATOR --help\n"
+        << "  " << kProgram << " import [--json] [FILE]\n"
+        << "  " << kProgram << " profile-page GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " --help | --version\n\n"
         << "Prints the code a window of Quillbrook shows for the given field values.\n"
         << "Field names are the control names of the window, or the captions in lower case\n"
@@ -223,6 +227,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << kProgram << " " << kProgramVersion << "\n";
         return 0;
     }
+
+    if (first == "import") return runImport({args.begin() + 1, args.end()}, std::cin, out, err);
+    if (first == "profile-page") return runProfilePage({args.begin() + 1, args.end()}, out, err);
 
     const Generator* generator = nullptr;
     std::string savePath;

@@ -156,13 +156,17 @@ void Form10::loadList() {
     }
     FriendGrid loaded = grid();
     list->applyTo(loaded);
-    held_.friendSlots = loaded.friendSlots;
+    showGrid(loaded);
+}
+
+void Form10::showGrid(const FriendGrid& shown) {
+    held_.friendSlots = shown.friendSlots;
     {
         // Rebuilt once below, whether or not these texts change.
         const QSignalBlocker block1(Combo1), block2(Combo2), block7(Text7);
-        Combo1->setEditText(QString::fromStdString(loaded.rows));
-        Combo2->setEditText(QString::fromStdString(loaded.friendsPerRow));
-        Text7->setText(QString::fromStdString(loaded.viewAllLink));
+        Combo1->setEditText(QString::fromStdString(shown.rows));
+        Combo2->setEditText(QString::fromStdString(shown.friendsPerRow));
+        Text7->setText(QString::fromStdString(shown.viewAllLink));
     }
     setupfriends();
     generate();

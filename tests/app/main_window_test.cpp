@@ -172,10 +172,13 @@ TEST_F(MainWindowTest, ChecksHoldThreeValuesButClicksOnlyTwo) {
 TEST_F(MainWindowTest, MenusAndGreyedItems) {
     QStringList titles;
     for (QAction* a : form1.menuBar()->actions()) titles << a->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&More", "&Hide Things"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&More", "&Hide Things", "&View"}));
+    ASSERT_EQ(form1.View->actions(), QList<QAction*>({form1.Preview}));
+    EXPECT_EQ(form1.Preview->text(), "Profile Preview");
+    EXPECT_EQ(form1.Preview->shortcut(), QKeySequence(Qt::Key_F5));
     QStringList file;
     for (QAction* a : form1.File->actions()) file << a->text();
-    EXPECT_EQ(file, QStringList({"New", "Save", "Load", "Get Code", "Exit"}));
+    EXPECT_EQ(file, QStringList({"New", "Save", "Load", "Open Code...", "Get Code", "Exit"}));
     for (QAction* a : form1.File->actions() + form1.More->actions() + form1.Hide->actions()) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     }
