@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFont>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include "app/code_window.h"
 #include "common/version.h"
@@ -13,9 +15,11 @@
 #include "friends/friend_editor_window.h"
 #include "import/open_code_window.h"
 #include "settings_files/file_browser_window.h"
+#include "settings_files/settings_file.h"
 #include "style/color_swatch_palette.h"
 #include "style/page_style_fields.h"
 #include "ui/field_controls.h"
+#include "ui/file_drops.h"
 #include "widgets/border_window.h"
 #include "widgets/cursor_window.h"
 #include "widgets/music_window.h"
@@ -47,6 +51,10 @@ Form1::Form1(PreviewSystem previewSystem, QWidget* parent)
     buildSettingsControls(client);
     buildMenus();
     connectWindows();
+    // A settings file dropped from a file manager loads as File > Load would load it.
+    ui::acceptFileDrops(
+        this, [](const QString& path) { return path.endsWith(".mys", Qt::CaseInsensitive); },
+        [this](const QString& path) { openSettingsFile(path); });
 
     // The client area is fixed; the window is that plus its menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -136,6 +144,8 @@ void Form1::buildSettingsControls(QWidget* client) {
                 setTabOrder(previous, palettes[row]->button(k));
                 previous = palettes[row]->button(k);
             }
+            setTabOrder(previous, palettes[row]->picker());
+            previous = palettes[row]->picker();
         }
     }
 }
@@ -154,6 +164,10 @@ void Form1::buildMenus() {
     OpenCode = item(File, "OpenCode", "Open Code...");
     Gcode = item(File, "Gcode", "Get Code");
     Exit = item(File, "Exit", "Exit");
+    New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     More = menuBar()->addMenu("&More");
     More->setObjectName("More");
@@ -260,6 +274,19 @@ PageStyleSettings Form1::settings() const {
 
 void Form1::setSettings(const PageStyleSettings& s) {
     ui::showFields(BGC->parentWidget(), pageStyleFields(), s);
+}
+
+bool Form1::openSettingsFile(const QString& path) {
+    std::string reason;
+    const std::optional<PageStyleSettings> loaded =
+        loadSettingsFile(QFile::encodeName(path).toStdString(), reason);
+    if (!loaded) {
+        QMessageBox::warning(this, "Load",
+                             QString::fromStdString(cannotLoadMessage(path.toStdString(), reason)));
+        return false;
+    }
+    setSettings(*loaded);
+    return true;
 }
 
 void Form1::newSettings() { setSettings(PageStyleSettings::emptied()); }

@@ -7,6 +7,7 @@
 #include "falling_text/falling_text_code.h"
 #include "falling_text/falling_text_fields.h"
 #include "ui/code_box.h"
+#include "ui/copy_button.h"
 #include "ui/field_controls.h"
 
 namespace quillbrook {
@@ -77,7 +78,7 @@ QListWidget* addList(QWidget* parent, const char* name, int left, int top, int w
 
 Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(colorIndex) {
     setObjectName("Form11");
-    ui::setUpWindow(this, "Falling Text Editor", 4680, 6750);
+    ui::setUpWindow(this, "Falling Text Editor", 4680, 6750 + ui::kCopyRowTwips);
 
     const FieldTable<FallingTextFields> fields = fallingTextFields();
     Text1 = ui::addTextBox(this, "Text1", 1080, 120, 3495, 765);
@@ -117,6 +118,7 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     Text2 = ui::addCodeBox(this, "Text2", 120, 4560, 4455, 1935);
     Label2 = ui::addCaption(this, "Code:", Text2, {120, 1215, 4320, 495}, "Label2");
     Label3 = ui::addLabel(this, "Label3", "*Doesn't work in Netscape", 120, 6480, 1935, 255);
+    ui::addCopyButton(this, Text2, 6750);
 
     const QList<QWidget*> order = {Text1,      Text2,      List1,      List2,      Check1,    Text3,
                                    Option1[4], Option1[3], Option1[2], Option1[1], Option1[0]};

@@ -1,6 +1,7 @@
 #include "widgets/music_window.h"
 
 #include "ui/code_box.h"
+#include "ui/copy_button.h"
 #include "ui/field_controls.h"
 #include "widgets/snippet_code.h"
 #include "widgets/widget_fields.h"
@@ -9,7 +10,7 @@ namespace quillbrook {
 
 Form5::Form5(QWidget* parent) : QWidget(parent) {
     setObjectName("Form5");
-    ui::setUpWindow(this, "Add Music", 4440, 2565);
+    ui::setUpWindow(this, "Add Music", 4440, 2565 + ui::kCopyRowTwips);
 
     const FieldTable<MusicFields> fields = musicFields();
     Text1 = ui::addLineEdit(this, "Text1", 1200, 120, 3120, 285);
@@ -18,6 +19,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
     Check2 = ui::addCheckBox(this, "Check2", ui::captionOf(fields, "Check2"), 1560, 540, 1095, 255);
     Check3 = ui::addCheckBox(this, "Check3", ui::captionOf(fields, "Check3"), 2760, 540, 1215, 255);
     Text2 = ui::addCodeBox(this, "Text2", 120, 960, 4200, 1485);
+    ui::addCopyButton(this, Text2, 2565);
 
     connect(Text1, &QLineEdit::textChanged, this, &Form5::generate);
     for (QCheckBox* box : {Check1, Check2, Check3}) {

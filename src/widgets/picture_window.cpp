@@ -2,6 +2,7 @@
 
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "ui/field_controls.h"
 #include "widgets/snippet_code.h"
 #include "widgets/widget_fields.h"
@@ -10,7 +11,7 @@ namespace quillbrook {
 
 Form7::Form7(QWidget* parent) : QWidget(parent) {
     setObjectName("Form7");
-    ui::setUpWindow(this, "Add Image", 4680, 3195);
+    ui::setUpWindow(this, "Add Image", 4680, 3195 + ui::kCopyRowTwips);
 
     constexpr int kLabelLeft = 120, kLabelWidth = 1020, kFieldLeft = 1200;
     const FieldTable<PictureFields> fields = pictureFields();
@@ -29,6 +30,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
     note->setWordWrap(true);
     Text4 = row("Text4", 1200, 3360);
     Text5 = ui::addCodeBox(this, "Text5", 120, 1920, 4440, 1155);
+    ui::addCopyButton(this, Text5, 3195);
     ui::addCaption(this, "Code :", Text5, {120, 1215, 1620});
 
     for (QLineEdit* field : {Text1, Text2, Text3, Text4}) {

@@ -3,6 +3,7 @@
 #include "style/color_swatch_palette.h"
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "ui/field_controls.h"
 #include "widgets/scroll_bar_code.h"
 #include "widgets/widget_fields.h"
@@ -11,7 +12,7 @@ namespace quillbrook {
 
 Form9::Form9(QWidget* parent) : QWidget(parent) {
     setObjectName("Form9");
-    ui::setUpWindow(this, "Scroll Bars", 4410, 3885);
+    ui::setUpWindow(this, "Scroll Bars", 4410, 3885 + ui::kCopyRowTwips);
 
     QLineEdit** rows[] = {&Text1, &Text2, &Text3, &Text4};
     // Fields at 1320 put each swatch row at 2640; the rows stand 360 twips apart.
@@ -26,6 +27,7 @@ Form9::Form9(QWidget* parent) : QWidget(parent) {
         connect(edit, &QLineEdit::textChanged, this, &Form9::generate);
     }
     Text5 = ui::addCodeBox(this, "Text5", 120, 1920, 4170, 1845);
+    ui::addCopyButton(this, Text5, 3885);
     generate();
 }
 
