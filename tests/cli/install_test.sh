@@ -12,10 +12,10 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 for page in quillbrook quillbrook-code; do
-    file=$prefix/share/man/man1/$page.1
+    file=$prefix/share/man/man1/$page.1.gz
     [[ -f $file ]] || { fail "no manual page $file"; continue; }
     command -v groff >/dev/null || continue
-    warnings=$(groff -man -ww -z "$file" 2>&1)
+    warnings=$(gzip -dc "$file" | groff -man -ww -z 2>&1)
     [[ -z $warnings ]] || fail "$page.1: $warnings"
 done
 
