@@ -108,15 +108,12 @@ void CodeBox::paste() {
     if (!text.isEmpty()) replaceSelection(text, Edit::Other);
 }
 
-void CodeBox::undo() {
-    if (readOnly_ || !text_.undo()) return;
-    updateScrollRange();
-    showCursor();
-    emit textChanged();
-}
+void CodeBox::undo() { takeStep(&CodeText::undo); }
 
-void CodeBox::redo() {
-    if (readOnly_ || !text_.redo()) return;
+void CodeBox::redo() { takeStep(&CodeText::redo); }
+
+void CodeBox::takeStep(bool (CodeText::*step)()) {
+    if (readOnly_ || !(text_.*step)()) return;
     updateScrollRange();
     showCursor();
     emit textChanged();

@@ -99,6 +99,8 @@ class CodeBox : public QAbstractScrollArea {
     // Scrolls the cursor into view and shows it at once, blinking from there.
     void showCursor();
     void tellAssistiveTools(QAccessibleEvent&& event);
+    // Undoes or redoes a step of the text (step is CodeText::undo or CodeText::redo).
+    void takeStep(bool (CodeText::*step)());
     void replaceSelection(const QString& text, Edit kind);
     void replaceRange(int from, int to, const QString& text, Edit kind);
     void restartBlink();
