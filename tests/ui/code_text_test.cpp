@@ -43,6 +43,8 @@ TEST(CodeText, WrapsAtTheLastSpaceThatFitsOrAnywhereInARunWithout) {
         {u"aaa bbb ccc", 75, "aaa bbb |ccc"},
         {u"aaa bbb ccc", 80, "aaa bbb |ccc"},
         {u"aaa bbb ccc", 110, "aaa bbb ccc"},
+        {u"aa bbbb", 55, "aa |bbbb"},           // the word goes down whole
+        {u"aaa bbbbbbb", 55, "aaa |bbbbb|bb"},  // and its width goes with it
         {u"abcdefghij", 35, "abc|def|ghi|j"},
         {u"ab      cd", 35, "ab      |cd"},  // spaces hang past the edge
         {u"WWa", 45, "WW|a"},                // the width table, not a character count
@@ -146,7 +148,8 @@ TEST(CodeText, PicksTheWordOrLineAroundAPosition) {
         {"<font color=Red>", 8, {6, 11}, {0, 16}},
         {"<font color=Red>", 16, {15, 16}, {0, 16}},  // past the end: the last run
         {"a   b", 2, {1, 4}, {0, 5}},
-        {"ab\ncd", 1, {0, 2}, {0, 2}},  // never across a line break
+        {"ab\ncd", 1, {0, 2}, {0, 2}},
+        {"a \n  b", 3, {3, 5}, {3, 6}},  // spaces, but never across a line break
         {"first\nsecond line\r\nlast", 10, {6, 12}, {6, 17}},
         {"", 0, {0, 0}, {0, 0}},
     };
