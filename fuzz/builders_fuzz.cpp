@@ -231,9 +231,9 @@ void cursor(Fields& f) {
     const std::string number = f.text();
     const std::string out = generateCursorCode(number);
     const std::string address = std::string(CursorCatalogueBase) + "/Cursors/" + number + ".cur";
-    requireStart(out,
-                 "<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" + address + ");}");
-    requireWritten(out, "a {cursor: url(" + address + ");}</STYLE>");
+    requireStart(
+        out, "<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" + address + "), auto;}");
+    requireWritten(out, "a {cursor: url(" + address + "), auto;}</STYLE>");
 }
 
 void border(Fields& f) {

@@ -11,6 +11,7 @@
 #include "falling_text/falling_text_window.h"
 #include "fixed_snippets/fixed_snippet_windows.h"
 #include "friends/friend_editor_window.h"
+#include "import/open_code_window.h"
 #include "settings_files/file_browser_window.h"
 #include "style/color_swatch_palette.h"
 #include "widgets/border_window.h"
@@ -151,6 +152,7 @@ void Form1::buildMenus() {
     New = item(File, "New", "New");
     Save = item(File, "Save", "Save");
     Load = item(File, "Load", "Load");
+    OpenCode = item(File, "OpenCode", "Open Code...");
     Gcode = item(File, "Gcode", "Get Code");
     Exit = item(File, "Exit", "Exit");
 
@@ -200,6 +202,11 @@ void Form1::connectWindows() {
     bindWindow(Ftext, form11, [this] { return new Form11(form11ColorIndex, this); });
     bindWindow(Mouse, form6, [this] { return new Form6(this); });
     bindWindow(Border, form15, [this] { return new Form15(this); });
+    bindWindow(OpenCode, form16, [this] {
+        return new Form16(
+            [this](const ReadPiece& p, const std::string& code) { return openPiece(p, code); },
+            this);
+    });
     bindWindow(Blog, form12, [this] { return new Form12(this); });
     bindWindow(Contact, form13, [this] { return new Form13(this); });
     bindWindow(URL, form14, [this] { return new Form14(this); });

@@ -28,6 +28,8 @@ class Form13;
 class Form14;
 class Form15;
 class ColorSwatchPalette;
+class Form16;
+struct ReadPiece;
 
 // Form1: the main window. Edits the page style settings and opens every other window.
 class Form1 : public QMainWindow {
@@ -48,7 +50,7 @@ class Form1 : public QMainWindow {
 
     // Menus and their items.
     QMenu *File, *More, *Hide;
-    QAction *New, *Save, *Load, *Gcode, *Exit;
+    QAction *New, *Save, *Load, *OpenCode, *Gcode, *Exit;
     QAction *Music, *Mouse, *Picture, *Tables, *Scroll, *Friends, *Border, *Ftext, *CBox;
     QAction *Blog, *Contact, *URL;
 
@@ -70,6 +72,11 @@ class Form1 : public QMainWindow {
     QPointer<Form13> form13;
     QPointer<Form14> form14;
     QPointer<Form15> form15;
+    QPointer<Form16> form16;  // "Open Code..."
+
+    // Puts a piece of code read back by "Open Code..." into the window that makes it (this
+    // window's settings for the page style); returns a line saying what was done.
+    QString openPiece(const ReadPiece& piece, const std::string& code);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

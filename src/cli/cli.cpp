@@ -1,7 +1,9 @@
 #include "cli/cli.h"
 
 #include <algorithm>
+#include <iostream>
 
+#include "cli/import_command.h"
 #include "common/colour_options.h"
 #include "common/version.h"
 
@@ -50,6 +52,7 @@ void printHelp(std::ostream& out) {
         << "  " << kProgram << " GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " save-settings PATH [NAME=VALUE]...\n"
         << "  " << kProgram << " save-friends PATH [NAME=VALUE]...\n"
+        << "  " << kProgram << " import [--json] [FILE]\n"
         << "  " << kProgram << " --help | --version\n\n"
         << "Prints the code a window of Quillbrook shows for the given field values.\n"
         << "Field names are the control names of the window; fields not given keep the\n"
@@ -121,6 +124,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << kProgram << " " << kProgramVersion << "\n";
         return 0;
     }
+
+    if (first == "import") return runImport({args.begin() + 1, args.end()}, std::cin, out, err);
 
     const Generator* generator = nullptr;
     std::string savePath;

@@ -149,7 +149,7 @@ void Form11::generate() {
     const FallingTextMode mode =
         Check1->value() == 1 ? FallingTextMode::Big : FallingTextMode::Normal;
     const FallingTextCode built =
-        buildFallingTextCode(Text1->toPlainText().toStdString(), mode, Text3->text().toStdString(),
+        buildFallingTextCode(ui::typedText(Text1).toStdString(), mode, Text3->text().toStdString(),
                              kColourOptions.at(colorIndex));
     if (built.bigText) Label5->setText(QString::fromStdString(*built.bigText));
     sizeNote->setVisible(built.sizeCapped);

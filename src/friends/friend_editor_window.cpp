@@ -138,7 +138,7 @@ void Form10::saveFriend() {
     slot.name = Text1->text().toStdString();
     slot.profileUrl = Text2->text().toStdString();
     slot.imageUrl = Text3->text().toStdString();
-    Command1[index]->setText(Text1->text());
+    Command1[index]->setText(ui::literalCaption(Text1->text()));
     showEditPanel(false);
     generate();
 }
@@ -158,17 +158,23 @@ void Form10::loadList() {
     }
     FriendGrid loaded = grid();
     list->applyTo(loaded);
-    held_.friendSlots = loaded.friendSlots;
+    showGrid(loaded);
+}
+
+void Form10::showGrid(const FriendGrid& shown) {
+    held_.friendSlots = shown.friendSlots;
     {
         // Rebuilt once below, whether or not these texts change.
         const QSignalBlocker block1(Combo1), block2(Combo2), block7(Text7);
-        Combo1->setEditText(QString::fromStdString(loaded.rows));
-        Combo2->setEditText(QString::fromStdString(loaded.friendsPerRow));
-        Text7->setText(QString::fromStdString(loaded.viewAllLink));
+        Combo1->setEditText(QString::fromStdString(shown.rows));
+        Combo2->setEditText(QString::fromStdString(shown.friendsPerRow));
+        Text7->setText(QString::fromStdString(shown.viewAllLink));
     }
     setupfriends();
     generate();
-    for (int i = 0; i < kFriendSlotCount; ++i) Command1[i]->setText(qt(held_.friendSlots[i].name));
+    for (int i = 0; i < kFriendSlotCount; ++i) {
+        Command1[i]->setText(ui::literalCaption(qt(held_.friendSlots[i].name)));
+    }
 }
 
 void Form10::showError(const std::string& reason) {

@@ -26,6 +26,8 @@ class Form10 : public QWidget {
 
     // The slots held with the texts of the rows, friends-per-row and View-All boxes.
     FriendGrid grid() const;
+    // Takes over the whole grid, as loading a list does: slots, texts and button captions.
+    void showGrid(const FriendGrid& shown);
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
     QComboBox* Combo1;                                      // rows

@@ -113,7 +113,8 @@ std::optional<LoadedFriendList> parseFriendList(std::string_view text, std::stri
 }
 
 std::optional<LoadedFriendList> loadFriendList(const std::string& path, std::string& error) {
-    const std::optional<std::string> bytes = readWholeFile(path, error);
+    const std::optional<std::string> bytes =
+        readWholeFile(path, error, largestTextFile(kItemCount));
     if (!bytes) return std::nullopt;
     return parseFriendList(decodeWindows1252(*bytes), error);
 }

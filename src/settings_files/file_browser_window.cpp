@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QStyle>
 
+#include "common/text_file.h"
 #include "settings_files/settings_file.h"
 #include "ui/controls.h"
 
@@ -133,6 +133,7 @@ FileBrowserWindow::FileBrowserWindow(Action action, QWidget* parent)
     for (int i = 0; i < Drive1->count(); ++i) {
         Drive1->setItemIcon(i, style()->standardIcon(QStyle::SP_DriveHDIcon));
     }
+    ui::wheelOnlyWhenFocused(Drive1);
     ui::place(Drive1, 120, 2280, 2295, 315);
     Text1 = ui::addLineEdit(this, "Text1", 2520, 2280, 2055, 285);
     Command2 = ui::addButton(this, "Command2", "Cancel", 120, 2760, 1215, 375);
@@ -148,7 +149,12 @@ FileBrowserWindow::FileBrowserWindow(Action action, QWidget* parent)
     connect(Dir1, &FolderList::unreadable, this, [this](const QString& folder, const QString& why) {
         complain(QStringLiteral("Could not open the folder \"%1\": %2").arg(folder, why));
     });
-    connect(File1, &QListWidget::currentItemChanged, this, &FileBrowserWindow::fileClicked);
+    // Only the user's choice names the file: a click, or the keyboard moving the selection.
+    // The row the list makes current when it takes the focus is no choice and selects nothing.
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = File1->selectedItems();
+        if (!chosen.isEmpty()) fileClicked(chosen.front());
+    });
     // Clicking the already chosen file again takes its name back after an edit.
     connect(File1, &QListWidget::itemClicked, this, &FileBrowserWindow::fileClicked);
     connect(Timer1, &QTimer::timeout, this, &FileBrowserWindow::recomputePath);
@@ -231,16 +237,8 @@ void FileBrowserWindow::save(QString path) {
         complain(QString::fromStdString(cannotSaveMessage(path.toStdString(), reason)));
         return;
     }
-    // Written beside the target and swapped in only when complete, so a failed save keeps the
-    // earlier file.
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes->data(), static_cast<qint64>(bytes->size())) ==
-                           static_cast<qint64>(bytes->size()) &&
-                       file.commit();
-    if (!saved) {
-        complain(QString::fromStdString(
-            cannotSaveMessage(path.toStdString(), file.errorString().toStdString())));
+    if (auto why = writeFileAtomically(localPath(path), *bytes)) {
+        complain(QString::fromStdString(cannotSaveMessage(path.toStdString(), *why)));
         return;
     }
     close();
@@ -258,7 +256,10 @@ void FileBrowserWindow::load(const QString& path) {
 }
 
 void FileBrowserWindow::complain(const QString& text) {
-    QMessageBox::warning(this, windowTitle(), text);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    // Paths and names are shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 }  // namespace quillbrook

@@ -82,7 +82,8 @@ std::optional<std::string> saveSettingsFile(const std::string& path,
 }
 
 std::optional<PageStyleSettings> loadSettingsFile(const std::string& path, std::string& error) {
-    const std::optional<std::string> bytes = readWholeFile(path, error);
+    const std::optional<std::string> bytes =
+        readWholeFile(path, error, largestTextFile(kItemCount));
     if (!bytes) return std::nullopt;
     return parseSettingsFile(*bytes, error);
 }

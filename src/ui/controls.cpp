@@ -9,7 +9,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <algorithm>
+
+#include "common/text_file.h"
 
 namespace quillbrook::ui {
 namespace {
@@ -46,6 +49,24 @@ void speedUpLongLines(QPlainTextEdit* box) {
     document->setDefaultFont(box->document()->defaultFont());
     box->setDocument(document);
 }
+
+// Passes a wheel over an unfocused combo on to the window instead of to the combo.
+class WheelNeedsFocus : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) {
+            // Ignored and filtered: the application hands it to the parent widgets.
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+void takeLongTexts(QLineEdit* edit) { edit->setMaxLength(static_cast<int>(kLongestFieldText)); }
 
 }  // namespace
 
@@ -133,6 +154,7 @@ QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setAccessibleName(name);
+    takeLongTexts(edit);
     place(edit, left, top, width, height);
     return edit;
 }
@@ -154,11 +176,21 @@ QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
     auto* edit = new QLineEdit(combo);
     edit->setPalette(combo->palette());
     edit->setCompleter(standIn);
+    takeLongTexts(edit);
     combo->setLineEdit(edit);
     combo->setCompleter(nullptr);
     combo->setEditText(text);
+    wheelOnlyWhenFocused(combo);
     place(combo, left, top, width, height);
     return combo;
+}
+
+void wheelOnlyWhenFocused(QComboBox* combo) {
+    // Qt's default, WheelFocus, would hand the focus to the combo the wheel passes over.
+    combo->setFocusPolicy(Qt::StrongFocus);
+    static QPointer<WheelNeedsFocus> filter;
+    if (filter.isNull()) filter = new WheelNeedsFocus(qApp);
+    combo->installEventFilter(filter);
 }
 
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
@@ -178,6 +210,19 @@ QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top,
     speedUpLongLines(box);
     place(box, left, top, width, height);
     return box;
+}
+
+QString typedText(const QPlainTextEdit* box) {
+    // The raw text keeps every character; only the breaks between paragraphs are the
+    // document's own mark.
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QString literalCaption(const QString& text) {
+    QString caption = text;
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left, int top,

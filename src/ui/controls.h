@@ -56,15 +56,24 @@ void captionFor(QLabel* label, QWidget* field);
 QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width);
 // Widens a one-line label whose caption the window's face draws wider than the drawn width.
 void widenToFit(QLabel* label);
+// Single-line fields, also the combos' own, take texts up to kLongestFieldText whole.
 QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int width, int height);
 // An editable drop-down combo with its list; the text starts as given (which need not be in
-// the list).
+// the list). The wheel changes it only while it has the focus (see wheelOnlyWhenFocused).
 QComboBox* addCombo(QWidget* parent, const char* name, const QStringList& items,
                     const QString& text, int left, int top, int width, int height);
+// A closed combo under a passing wheel keeps its value: only one that has the keyboard focus
+// (from a click or Tab, never from the wheel) turns. The wheel goes on to the window.
+void wheelOnlyWhenFocused(QComboBox* combo);
 // A multi-line text box for typing in, with a vertical scroll bar, word-wrapped like the
 // original boxes. Boxes that show generated code are CodeBox (ui/code_box.h).
 QPlainTextEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
                            int height);
+// The text of a box as typed: no-break spaces and line separators as they are, paragraph
+// breaks as line feeds (toPlainText() would turn the first into spaces, the second into breaks).
+QString typedText(const QPlainTextEdit* box);
+// A caption that shows text exactly as given: Qt takes "&" in a caption as a shortcut mark.
+QString literalCaption(const QString& text);
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                        int width, int height);
 CheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, int left, int top,

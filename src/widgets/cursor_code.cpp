@@ -18,8 +18,9 @@ std::string cursorInstruction() {
 
 std::string generateCursorCode(const std::string& number) {
     const std::string address = cursorAddress(number);
+    // Browsers drop a cursor declaration whose url() has no keyword to fall back on.
     return "<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" + address +
-           ");}a {cursor: url(" + address + ");}</STYLE>";
+           "), auto;}a {cursor: url(" + address + "), auto;}</STYLE>";
 }
 
 }  // namespace quillbrook

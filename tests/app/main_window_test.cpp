@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, MenusAndGreyedItems) {
     EXPECT_EQ(titles, QStringList({"&File", "&More", "&Hide Things"}));
     QStringList file;
     for (QAction* a : form1.File->actions()) file << a->text();
-    EXPECT_EQ(file, QStringList({"New", "Save", "Load", "Get Code", "Exit"}));
+    EXPECT_EQ(file, QStringList({"New", "Save", "Load", "Open Code...", "Get Code", "Exit"}));
     for (QAction* a : form1.File->actions() + form1.More->actions() + form1.Hide->actions()) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     }

@@ -13,7 +13,7 @@ using quillbrook::testing::runCli;
 std::string cursorCode(const std::string& file) {
     const std::string address = std::string(quillbrook::CursorCatalogueBase) + "/Cursors/" + file;
     return "<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" + address +
-           ");}a {cursor: url(" + address + ");}</STYLE>";
+           "), auto;}a {cursor: url(" + address + "), auto;}</STYLE>";
 }
 
 std::string borderCode(const std::string& thickness, const std::string& colour) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <memory>
 
@@ -123,6 +124,16 @@ TEST_F(FallingTextWindow, ALineBreakFallsInEveryColumn) {
     QTest::keyClicks(w.Text1, "down");
     EXPECT_EQ(w.Text2->toPlainText(), codeFor("up\ndown", "White"));
     EXPECT_EQ(w.Text2->toPlainText().count('\n'), 24);
+}
+
+TEST_F(FallingTextWindow, TheTextGoesInCharacterForCharacter) {
+    Form11& w = *window;
+    // A no-break space and a line separator stay what they are; toPlainText() would make
+    // them a space and a line break.
+    QApplication::clipboard()->setText(QString::fromUtf8("a\u00A0b\u2028c"));
+    QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.Text2->toPlainText(), codeFor("a\u00A0b\u2028c", "White"));
+    EXPECT_EQ(w.Text2->toPlainText().count(QChar(0x00A0)), 24);
 }
 
 TEST_F(FallingTextWindow, ListsFollowEachOthersRow) {

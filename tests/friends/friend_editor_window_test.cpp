@@ -1,9 +1,12 @@
 #include "friends/friend_editor_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
@@ -51,6 +54,11 @@ void retype(QLineEdit* box, const QString& text) {
 void retype(QComboBox* combo, const QString& text) { retype(combo->lineEdit(), text); }
 
 std::string code(const Form10& w) { return w.Text4->toPlainText().toStdString(); }
+
+// A button's caption as it is shown and read out, without Qt's shortcut marks.
+QString shownCaption(QAbstractButton* button) {
+    return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+}
 
 class FriendEditorTest : public ::testing::Test {
   protected:
@@ -174,7 +182,7 @@ TEST_F(FriendEditorTest, EditFriendAndSaveFriendStoreTheSlotAndCaption) {
     QTest::mouseClick(w.Command2, Qt::LeftButton);
 
     EXPECT_FALSE(editPanelShown(w));
-    EXPECT_EQ(w.Command1[5]->text(), "Tom & \"T\"");
+    EXPECT_EQ(shownCaption(w.Command1[5]), "Tom & \"T\"");
     EXPECT_EQ(held.friendSlots[5], (FriendSlot{"Tom & \"T\"", "http://p/tom", "http://i/tom.jpg"}));
     EXPECT_EQ(held.selectedSlot, 5);
     FriendGrid expected;
@@ -334,7 +342,8 @@ TEST_F(FriendEditorTest, LoadListSetsSlotsGridLinkAndAll25Captions) {
 
     EXPECT_EQ(takeError(), "");
     for (int i = 0; i < kFriendSlotCount; ++i) {
-        EXPECT_EQ(w.Command1[i]->text().toStdString(), shownText(saved.friendSlots[i].name)) << i;
+        EXPECT_EQ(shownCaption(w.Command1[i]).toStdString(), shownText(saved.friendSlots[i].name))
+            << i;
     }
     EXPECT_EQ(held.friendSlots, saved.friendSlots);
     EXPECT_EQ(w.Combo1->currentText(), "3");
@@ -413,6 +422,86 @@ TEST_F(FriendEditorTest, AFailedLoadChangesNothingAndTheNextLoadWorks) {
     EXPECT_EQ(w.Command1[0]->text(), "Theirs");
     EXPECT_EQ(shownButtons(w).size(), 25u);
     EXPECT_EQ(code(w), generateFriendListCode(other));
+}
+
+TEST_F(FriendEditorTest, CaptionsShowNamesWithAmpersandsAsTheyAre) {
+    Form10& w = *window;
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    edit(0, "R&B", "", "");
+    EXPECT_EQ(shownCaption(w.Command1[0]), "R&B");
+    // The name brings no Alt+B shortcut with it, so the keys open no edit panel.
+    QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return w.Text1->isVisibleTo(&w); }, 500));
+
+    FriendGrid saved;
+    saved.friendSlots[1].name = "Tom && Jerry &";
+    ASSERT_EQ(saveFriendList(path("list.txt"), saved), std::nullopt);
+    load(path("list.txt"));
+    EXPECT_EQ(takeError(), "");
+    EXPECT_EQ(shownCaption(w.Command1[1]), "Tom && Jerry &");
+}
+
+TEST_F(FriendEditorTest, LongAddressesAreLoadedEditedPastedAndSavedWhole) {
+    // Far beyond the 32,767 characters a Qt field takes unless told otherwise.
+    FriendGrid saved;
+    saved.friendSlots[0] = {"Ann", "http://p/ann",
+                            "data:image/png;base64," + std::string(100000, 'A')};
+    saved.viewAllLink = "http://all/" + std::string(50000, 'v');
+    ASSERT_EQ(saveFriendList(path("long.txt"), saved), std::nullopt);
+    load(path("long.txt"));
+    ASSERT_EQ(takeError(), "");
+    Form10& w = *window;
+    EXPECT_EQ(w.Text7->text().toStdString(), saved.viewAllLink);
+
+    QTest::mouseClick(w.Command1[0], Qt::LeftButton);
+    EXPECT_EQ(w.Text3->text().toStdString(), saved.friendSlots[0].imageUrl);
+    const std::string pasted = "http://p/" + std::string(70000, 'p');
+    QApplication::clipboard()->setText(QString::fromStdString(pasted));
+    w.Text2->setFocus();
+    w.Text2->selectAll();
+    QTest::keyClick(w.Text2, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+
+    FriendGrid expected = saved;
+    expected.friendSlots[0].profileUrl = pasted;
+    EXPECT_EQ(held.friendSlots, expected.friendSlots);
+    EXPECT_EQ(code(w), generateFriendListCode(expected));
+    retype(w.Text5, QString::fromStdString(path("again.txt")));
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    EXPECT_EQ(takeError(), "");
+    EXPECT_EQ(readFile(path("again.txt")), friendListFileText(expected));
+}
+
+TEST_F(FriendEditorTest, SaveListKeepsTheKindOfFileAndLoadListReadsOnlyFiles) {
+    Form10& w = *window;
+    fs::create_directory(path("real"));
+    writeFile(path("real/list.txt"), "old");
+    ASSERT_EQ(::chmod(path("real/list.txt").c_str(), 0600), 0);
+    fs::create_symlink("real/list.txt", path("link.txt"));
+    edit(0, "Ann", "", "");
+    retype(w.Text5, QString::fromStdString(path("link.txt")));
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    EXPECT_EQ(takeError(), "");
+    EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+    EXPECT_EQ(readFile(path("real/list.txt")), friendListFileText(w.grid()));
+    EXPECT_EQ(fs::status(path("real/list.txt")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    const FriendSlots before = held.friendSlots;
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    for (const Case& c : {Case{path("pipe"), "Is a named pipe, not a file"},
+                          Case{"/dev/zero", "Is a device, not a file"}}) {
+        load(c.file);
+        std::string detail;
+        EXPECT_EQ(takeError(&detail), "Error");
+        EXPECT_EQ(detail, "Could not load \"" + c.file + "\": " + c.reason);
+        EXPECT_EQ(held.friendSlots, before);
+    }
 }
 
 TEST(FriendEditorMenu, FriendsMenuShowsOneEditorThatKeepsItsFriends) {

@@ -1,19 +1,24 @@
 #include "settings_files/file_browser_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 
 #include "app/code_window.h"
 #include "app/main_window.h"
 #include "sample_settings.h"
 #include "settings_files/settings_file.h"
+#include "wheel.h"
 
 // Readable failure output for Qt's strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -53,15 +58,23 @@ class MessageCatcher {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
             texts_ << box->text();
+            // What the box shows, as assistive tools read it: markup in the text would
+            // have been laid out rather than shown.
+            if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                shown_ << QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                              ->text(QAccessible::Name);
+            }
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         timer_.start();
     }
     const QStringList& texts() const { return texts_; }
+    const QStringList& shown() const { return shown_; }
 
   private:
     QTimer timer_;
     QStringList texts_;
+    QStringList shown_;
 };
 
 class FileBrowserWindowTest : public ::testing::Test {
@@ -311,7 +324,7 @@ TEST_F(FileBrowserWindowTest, FailedSaveReportsKeepsTheWindowAndWritesNothing) {
                 "the file cannot store",
         },
         {"a folder", "taken", "Arial",
-         "Could not save \"" + path("taken.mys") + "\": Filename refers to a directory"},
+         "Could not save \"" + path("taken.mys") + "\": Is a directory"},
         {"missing folder", "nowhere/style", "Arial",
          "Could not save \"" + path("nowhere/style.mys") + "\": No such file or directory"},
         {"name too long", QString(300, 'n'), "Arial",
@@ -349,7 +362,12 @@ TEST_F(FileBrowserWindowTest, FailedLoadReportsKeepsTheWindowAndChangesNothing) 
                           "\": it holds 24 of the 25 settings a settings file has"},
         {"badcheck.mys", "Could not load \"" + path("badcheck.mys") +
                              "\": item 25 (Check12) is \"7\", not 0, 1 or 2"},
+        // Only regular files are read; the rest is refused at once.
+        {"pipe.mys", "Could not load \"" + path("pipe.mys") + "\": Is a named pipe, not a file"},
+        {"zero.mys", "Could not load \"" + path("zero.mys") + "\": Is a device, not a file"},
     };
+    ASSERT_EQ(::mkfifo(path("pipe.mys").toLocal8Bit().constData(), 0600), 0);
+    QFile::link("/dev/zero", path("zero.mys"));
     form1.setSettings(awkwardSettings());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -361,6 +379,107 @@ TEST_F(FileBrowserWindowTest, FailedLoadReportsKeepsTheWindowAndChangesNothing) 
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(form1.settings(), awkwardSettings());
     }
+}
+
+TEST_F(FileBrowserWindowTest, MessagesShowPathsAsTyped) {
+    FileBrowserWindow* window = open(form1.Save);
+    MessageCatcher messages;
+    act(window, "nowhere/<b>bold</b>");
+    const QString message =
+        "Could not save \"" + path("nowhere/<b>bold</b>.mys") + "\": No such file or directory";
+    EXPECT_EQ(messages.texts(), QStringList({message}));
+    EXPECT_EQ(messages.shown(), QStringList({message}));
+}
+
+TEST_F(FileBrowserWindowTest, SaveKeepsTheKindOfFileItReplaces) {
+    namespace fs = std::filesystem;
+    const std::string base = folder.toStdString();
+    ::chmod((base + "/style.mys").c_str(), 0600);
+    fs::create_directory(base + "/real");
+    writeBytes(path("real/target.mys"), "old");
+    ::chmod((base + "/real/target.mys").c_str(), 0640);
+    fs::create_symlink("real/target.mys", base + "/linked.mys");
+    fs::create_symlink(base + "/gone/target.mys", base + "/dangling.mys");
+    form1.setSettings(awkwardSettings());
+    std::string error;
+    for (const char* name : {"style.mys", "linked.mys"}) {
+        SCOPED_TRACE(name);
+        act(open(form1.Save), name);
+        EXPECT_TRUE(closed(form1.Save));
+        EXPECT_EQ(loadSettingsFile(base + "/" + name, error), awkwardSettings()) << error;
+    }
+    EXPECT_EQ(fs::status(base + "/style.mys").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(base + "/linked.mys"));
+    EXPECT_EQ(fs::status(base + "/real/target.mys").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    FileBrowserWindow* window = open(form1.Save);
+    MessageCatcher messages;
+    act(window, "dangling.mys");
+    EXPECT_EQ(messages.texts(),
+              QStringList({"Could not save \"" + path("dangling.mys") + "\": Is a link to \"" +
+                           path("gone/target.mys") + "\", which does not exist"}));
+    EXPECT_FALSE(closed(form1.Save, 200));
+    EXPECT_TRUE(fs::is_symlink(base + "/dangling.mys"));
+    EXPECT_FALSE(fs::exists(base + "/gone"));
+}
+
+TEST_F(FileBrowserWindowTest, TabbingIntoTheFileListKeepsTheTypedName) {
+    // Opens the window, types the name and tabs on to the file list: name box, action button,
+    // Cancel, folder list, then the files.
+    auto typeAndTabToTheFiles = [this](QAction* item) {
+        FileBrowserWindow* window = open(item);
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        window->Text1->setFocus();
+        QTest::keyClicks(window->Text1, "mine");
+        for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), window->File1);
+        return window;
+    };
+    for (QAction* item : {form1.Save, form1.Load}) {
+        FileBrowserWindow* window = typeAndTabToTheFiles(item);
+        EXPECT_EQ(window->Text1->text(), "mine");
+
+        // Moving through the list is the user's choice.
+        QTest::keyClick(window->File1, Qt::Key_Down);
+        EXPECT_EQ(window->Text1->text(), "style.mys");
+        QTest::keyClick(window->File1, Qt::Key_Up);
+        EXPECT_EQ(window->Text1->text(), "Other.MYS");
+        QTest::mouseClick(window->Command2, Qt::LeftButton);
+        ASSERT_TRUE(closed(item));
+    }
+
+    // Saving after tabbing through writes the typed name, and the listed file is untouched.
+    QTest::mouseClick(typeAndTabToTheFiles(form1.Save)->Command1, Qt::LeftButton);
+    EXPECT_TRUE(closed(form1.Save));
+    EXPECT_TRUE(QFile::exists(path("mine.mys")));
+    EXPECT_EQ(readBytes(path("Other.MYS")), kDefaultBytes);
+}
+
+TEST_F(FileBrowserWindowTest, TheWheelTurnsTheDriveListOnlyWhenItHasTheFocus) {
+    FileBrowserWindow* window = open(form1.Load);
+    QComboBox* drives = window->Drive1;
+    if (drives->count() < 2) GTEST_SKIP() << "only one file system is mounted";
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    openFolder(window->Dir1, path("sub"));
+    window->Text1->setFocus();
+    // Towards a drive that exists from the one shown.
+    const int notch = drives->currentIndex() == drives->count() - 1 ? 1 : -1;
+
+    testing::turnWheel(drives, notch);
+    EXPECT_EQ(window->Dir1->path(), path("sub"));
+    EXPECT_FALSE(drives->hasFocus());
+
+    MessageCatcher messages;  // in case the next drive cannot be read
+    // Tabbed into (name box, buttons, folder and file lists, then the drives), it turns.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(drives->hasFocus());
+    testing::turnWheel(drives, notch);
+    EXPECT_NE(window->Dir1->path(), path("sub"));
+    EXPECT_EQ(window->Dir1->path(), drives->currentText());
 }
 
 TEST_F(FileBrowserWindowTest, CancelClosesAndTouchesNothing) {

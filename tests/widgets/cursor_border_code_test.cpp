@@ -39,7 +39,7 @@ TEST_P(CursorCode, WritesTheNumberIntoBothAddresses) {
     const std::string address = kBase + "/Cursors/" + c.cursorFile;
     EXPECT_EQ(generateCursorCode(c.number),
               "<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" + address +
-                  ");}a {cursor: url(" + address + ");}</STYLE>");
+                  "), auto;}a {cursor: url(" + address + "), auto;}</STYLE>");
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, CursorCode,

@@ -15,7 +15,8 @@ namespace {
 QString cursorCode(const std::string& file) {
     const std::string address = std::string(CursorCatalogueBase) + "/Cursors/" + file;
     return QString::fromStdString("<STYLE TYPE=\"text/css\">p {align=justify}BODY{cursor: url(" +
-                                  address + ");}a {cursor: url(" + address + ");}</STYLE>");
+                                  address + "), auto;}a {cursor: url(" + address +
+                                  "), auto;}</STYLE>");
 }
 
 QString borderCode(const QString& thickness, const QString& colour) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quillbrook::cli {
+
+// quillbrook-code import [--json] [FILE]: reads our code back out of FILE (or standard
+// input) and prints, for each piece found, the command that builds it again.
+int runImport(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err);
+
+// A word a POSIX shell reads back as exactly text.
+std::string shellWord(const std::string& text);
+
+}  // namespace quillbrook::cli
