@@ -77,6 +77,9 @@ void addBudgetGoal(std::string name, std::string measured, double budgetMs, doub
 void addRatioNote(std::string name, std::string measured, std::string floor) {
     goals().push_back({std::move(name), std::move(measured), std::move(floor), "", 0, 0});
 }
+void addBudgetNote(std::string name, std::string measured, double budgetMs) {
+    goals().push_back({std::move(name), std::move(measured), "", "", budgetMs * 1e6, 0});
+}
 
 }  // namespace quillbrook::bench
 
@@ -101,7 +104,7 @@ int main(int argc, char** argv) {
         }
         double ratio = 0;
         if (g.budgetNs > 0) {
-            ratio = m->second.realNs / g.budgetNs;  // a manual time, as the benchmark took it
+            ratio = m->second.realNs / g.budgetNs;  // its own manual time, or elapsed time
         } else if (!g.counter.empty()) {
             ratio = m->second.counters[g.counter];
         } else {

@@ -15,5 +15,7 @@ void addCounterGoal(std::string name, std::string benchmark, std::string counter
 void addBudgetGoal(std::string name, std::string measured, double budgetMs, double goal);
 // A ratio printed for information only.
 void addRatioNote(std::string name, std::string measured, std::string floor);
+// The time of `measured` over `budgetMs` milliseconds, printed for information only.
+void addBudgetNote(std::string name, std::string measured, double budgetMs);
 
 }  // namespace quillbrook::bench

@@ -19,6 +19,9 @@ fi
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  # The preview helper's browser engine; its run-time parts (QtWebEngineProcess, resources)
+  # come with it as dependencies.
+  qt6-webengine-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils xdotool
   clang-14 libclang-rt-14-dev clang-format

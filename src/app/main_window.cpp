@@ -40,7 +40,12 @@ constexpr int kFieldLeft = 2040;
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(QWidget* parent) : Form1(PreviewSystem::standard(), parent) {}
+
+Form1::Form1(PreviewSystem previewSystem, QWidget* parent)
+    : QMainWindow(parent),
+      preview(
+          new PreviewWindow([this] { return previewPieces(); }, std::move(previewSystem), this)) {
     setObjectName("Form1");
     ui::setUpWindow(this, QString("Quillbrook V ") + kProgramVersion, 6510, 7890);
     auto* client = new QWidget(this);
@@ -174,6 +179,12 @@ void Form1::buildMenus() {
     Contact = item(Hide, "Contact", "Contact Box");
     URL = item(Hide, "URL", "URL Table");
 
+    View = menuBar()->addMenu("&View");
+    View->setObjectName("View");
+    Preview = item(View, "Preview", "Profile Preview");
+    Preview->setShortcut(Qt::Key_F5);
+    connect(Preview, &QAction::triggered, preview, &PreviewWindow::show);
+
     // Items whose window is not there yet stay greyed; "URL Table" stays greyed for good.
     for (QAction* a : {Save, Load, Music, Mouse, Picture, Tables, Scroll, Friends, Border, Ftext,
                        CBox, Blog, Contact, URL}) {
@@ -213,6 +224,47 @@ void Form1::connectWindows() {
     URL->setEnabled(false);  // "URL Table" is never offered
     CBox->setEnabled(true);
     connect(CBox, &QAction::triggered, this, [this] { showContactBoxMessage(this); });
+
+    // The preview follows every settings field as it is edited.
+    for (QLineEdit* edit : {BGC, Text1, Text2, Text3, Text4})
+        connect(edit, &QLineEdit::textChanged, preview, &PreviewWindow::pageChanged);
+    for (QComboBox* combo : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8})
+        connect(combo, &QComboBox::currentTextChanged, preview, &PreviewWindow::pageChanged);
+    for (ui::CheckBox* check : Check)
+        connect(check, &QCheckBox::stateChanged, preview, &PreviewWindow::pageChanged);
+}
+
+void Form1::watchForPreview(QObject* window) {
+    // Opening, editing and closing a code window all change the preview.
+    for (auto* box : window->findChildren<ui::CodeBox*>()) {
+        connect(box, &ui::CodeBox::textChanged, preview, &PreviewWindow::pageChanged,
+                Qt::UniqueConnection);
+    }
+    connect(window, &QObject::destroyed, preview, &PreviewWindow::pageChanged,
+            Qt::UniqueConnection);
+    preview->pageChanged();
+}
+
+PreviewPieces Form1::previewPieces() const {
+    PreviewPieces pieces;
+    pieces[PreviewPiece::PageStyle] = generatePageStyleCode(settings());
+    // A closed window adds nothing.
+    auto add = [&pieces](PreviewPiece piece, const auto& window, auto box) {
+        if (window) pieces[piece] = (window->*box)->toPlainText().toStdString();
+    };
+    add(PreviewPiece::BlogStep1, form12, &Form12::Text1);
+    add(PreviewPiece::BlogStep2, form12, &Form12::Text2);
+    add(PreviewPiece::Tables, form8, &Form8::Text4);
+    add(PreviewPiece::ScrollBars, form9, &Form9::Text5);
+    add(PreviewPiece::Cursor, form6, &Form6::Text2);
+    add(PreviewPiece::Border, form15, &Form15::Text2);
+    add(PreviewPiece::Music, form5, &Form5::Text2);
+    add(PreviewPiece::Picture, form7, &Form7::Text5);
+    add(PreviewPiece::FallingText, form11, &Form11::Text2);
+    add(PreviewPiece::HideContactBox, form13, &Form13::Text1);
+    add(PreviewPiece::HideUrlTable, form14, &Form14::Text1);
+    add(PreviewPiece::FriendList, form10, &Form10::Text4);
+    return pieces;
 }
 
 PageStyleSettings Form1::settings() const {

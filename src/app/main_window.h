@@ -9,6 +9,7 @@
 #include <array>
 
 #include "friends/friend_grid.h"
+#include "preview/preview_window.h"
 #include "style/page_style.h"
 #include "ui/controls.h"
 
@@ -36,6 +37,8 @@ class Form1 : public QMainWindow {
     Q_OBJECT
   public:
     explicit Form1(QWidget* parent = nullptr);
+    // With the preview's helper, cache folder and browser given (tests).
+    explicit Form1(PreviewSystem previewSystem, QWidget* parent = nullptr);
     ~Form1() override;
 
     PageStyleSettings settings() const;
@@ -49,10 +52,16 @@ class Form1 : public QMainWindow {
     std::array<ColorSwatchPalette*, 4> palettes{};
 
     // Menus and their items.
-    QMenu *File, *More, *Hide;
+    QMenu *File, *More, *Hide, *View;
     QAction *New, *Save, *Load, *OpenCode, *Gcode, *Exit;
     QAction *Music, *Mouse, *Picture, *Tables, *Scroll, *Friends, *Border, *Ftext, *CBox;
     QAction *Blog, *Contact, *URL;
+    QAction* Preview;  // "Profile Preview"
+    PreviewWindow* preview;
+
+    // What the preview shows now: the page style code of the current settings and the code in
+    // each open window's output box.
+    PreviewPieces previewPieces() const;
 
     QPointer<Form2> form2;
     QPointer<FileBrowserWindow> form3;  // "Save"
@@ -87,12 +96,14 @@ class Form1 : public QMainWindow {
     void connectWindows();
     void newSettings();
     void showCode();
+    void watchForPreview(QObject* window);
 
     // Enables a menu item and makes it show the single instance of its window.
     template <class Window, class Make>
     void bindWindow(QAction* item, QPointer<Window>& slot, Make make) {
         item->setEnabled(true);
-        connect(item, &QAction::triggered, this, [&slot, make] { ui::showSingle(slot, make); });
+        connect(item, &QAction::triggered, this,
+                [this, &slot, make] { watchForPreview(ui::showSingle(slot, make)); });
     }
 };
 

@@ -53,6 +53,7 @@ void printHelp(std::ostream& out) {
         << "  " << kProgram << " save-settings PATH [NAME=VALUE]...\n"
         << "  " << kProgram << " save-friends PATH [NAME=VALUE]...\n"
         << "  " << kProgram << " import [--json] [FILE]\n"
+        << "  " << kProgram << " profile-page GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " --help | --version\n\n"
         << "Prints the code a window of Quillbrook shows for the given field values.\n"
         << "Field names are the control names of the window; fields not given keep the\n"
@@ -126,6 +127,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
 
     if (first == "import") return runImport({args.begin() + 1, args.end()}, std::cin, out, err);
+    if (first == "profile-page") return runProfilePage({args.begin() + 1, args.end()}, out, err);
 
     const Generator* generator = nullptr;
     std::string savePath;

@@ -63,4 +63,8 @@ const std::vector<Generator>& generators();
 // Runs the command line (arguments without the program name); returns the exit status.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// "profile-page GENERATOR [NAME=VALUE]...": the preview page with that generator's code
+// pasted in (arguments after "profile-page").
+int runProfilePage(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 }  // namespace quillbrook::cli

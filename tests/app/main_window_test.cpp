@@ -172,7 +172,10 @@ TEST_F(MainWindowTest, ChecksHoldThreeValuesButClicksOnlyTwo) {
 TEST_F(MainWindowTest, MenusAndGreyedItems) {
     QStringList titles;
     for (QAction* a : form1.menuBar()->actions()) titles << a->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&More", "&Hide Things"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&More", "&Hide Things", "&View"}));
+    ASSERT_EQ(form1.View->actions(), QList<QAction*>({form1.Preview}));
+    EXPECT_EQ(form1.Preview->text(), "Profile Preview");
+    EXPECT_EQ(form1.Preview->shortcut(), QKeySequence(Qt::Key_F5));
     QStringList file;
     for (QAction* a : form1.File->actions()) file << a->text();
     EXPECT_EQ(file, QStringList({"New", "Save", "Load", "Open Code...", "Get Code", "Exit"}));

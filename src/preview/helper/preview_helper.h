@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSocketNotifier>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWidget>
+
+namespace quillbrook::preview {
+
+// Refuses every navigation but the page's own loads; a clicked link is reported instead, for
+// the main program to open in the system's browser.
+class PreviewPage : public QWebEnginePage {
+    Q_OBJECT
+  public:
+    using QWebEnginePage::QWebEnginePage;
+    void loadOwnPage(const QString& html);
+
+  signals:
+    void linkClicked(const QUrl& url);
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    // A link meant for a new window ("_blank") lands in a page that only catches its address.
+    QWebEnginePage* createWindow(WebWindowType type) override;
+
+  private:
+    bool ownLoadPending_ = false;
+};
+
+// The "Profile Preview" window. Reads framed commands from standard input and answers with
+// one line each on standard output:
+//   "page SEQ LENGTH\n" + HTML  -> "updated SEQ" once the page shows that HTML
+//   "show 0 0\n"                -> the window comes to the front
+//   (a link clicked in the page)  -> "link URL"
+//   "eval ID LENGTH\n" + script -> "result ID JSON", the script run beside the page's own
+//                                  world, where the page's scripts (none run) can't reach it
+// End of input closes the window and ends the program.
+class PreviewHelper : public QWidget {
+    Q_OBJECT
+  public:
+    PreviewHelper();
+    ~PreviewHelper() override;
+
+  private:
+    void readInput();
+    void handle(const QByteArray& command, const QByteArray& id, const QByteArray& payload);
+    void showPage(int seq, const QString& html);
+    void applyPage(int seq, const QString& html);
+    static void reply(const QByteArray& line);
+
+    PreviewPage* page_;
+    QWebEngineView* view_;
+    QSocketNotifier* input_;
+    QByteArray buffer_;
+    bool loaded_ = false;
+    bool started_ = false;
+    // The newest page that came in while the first one was still loading.
+    int pendingSeq_ = 0;
+    QString pendingHtml_;
+    int loadingSeq_ = 0;
+};
+
+}  // namespace quillbrook::preview
