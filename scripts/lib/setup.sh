@@ -25,6 +25,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils xdotool
   clang-14 libclang-rt-14-dev clang-format
+  librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev lintian
 )
 
 install_missing() {

@@ -2,6 +2,7 @@
 
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 
 namespace quillbrook {
 
@@ -13,6 +14,8 @@ Form2::Form2(SettingsSource settings, QWidget* parent)
     Text1->setReadOnly(true);
     Command1 = ui::addButton(this, "Command1", "Re-Generate", 1920, 3600, 1215, 495);
     connect(Command1, &QPushButton::clicked, this, &Form2::generatecode);
+    // Beside "Re-Generate", level with its middle.
+    ui::addCopyButton(this, Text1, 3660);
     generatecode();
 }
 

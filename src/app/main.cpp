@@ -1,15 +1,52 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "common/version.h"
 #include "ui/app_style.h"
 
+namespace {
+
+void describe(QCommandLineParser& parser) {
+    QCoreApplication::setApplicationName("Quillbrook");
+    QCoreApplication::setApplicationVersion(quillbrook::kProgramVersion);
+    parser.setApplicationDescription("Writes the code for a profile page's look.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("file", "A settings file (.mys) to open.", "[FILE]");
+}
+
+// --help and --version answer without a display, which QApplication would need.
+void answerWithoutDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version") {
+            QCoreApplication core(argc, argv);
+            QCommandLineParser parser;
+            describe(parser);
+            parser.process(core);  // prints and ends the run
+        }
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    answerWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quillbrook");
-    QApplication::setApplicationVersion(quillbrook::kProgramVersion);
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(app);
+    // Ties the windows to the installed desktop entry, and so to its name and icon.
+    QGuiApplication::setDesktopFileName("org.quillbrook.Quillbrook");
+
     quillbrook::ui::useAppStyle();
     quillbrook::Form1 window;
     window.show();
+    // Shown first, so that a message about a file that cannot be read stands over the window.
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
+        window.openSettingsFile(files.first());
+    }
     return app.exec();
 }

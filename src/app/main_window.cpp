@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFont>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include "app/code_window.h"
 #include "common/version.h"
@@ -13,7 +15,9 @@
 #include "friends/friend_editor_window.h"
 #include "import/open_code_window.h"
 #include "settings_files/file_browser_window.h"
+#include "settings_files/settings_file.h"
 #include "style/color_swatch_palette.h"
+#include "ui/file_drops.h"
 #include "widgets/border_window.h"
 #include "widgets/cursor_window.h"
 #include "widgets/music_window.h"
@@ -55,6 +59,10 @@ Form1::Form1(PreviewSystem previewSystem, QWidget* parent)
     buildSettingsControls(client);
     buildMenus();
     connectWindows();
+    // A settings file dropped from a file manager loads as File > Load would load it.
+    ui::acceptFileDrops(
+        this, [](const QString& path) { return path.endsWith(".mys", Qt::CaseInsensitive); },
+        [this](const QString& path) { openSettingsFile(path); });
 
     // The client area is fixed; the window is that plus its menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -142,6 +150,8 @@ void Form1::buildSettingsControls(QWidget* client) {
                 setTabOrder(previous, palettes[row]->button(k));
                 previous = palettes[row]->button(k);
             }
+            setTabOrder(previous, palettes[row]->picker());
+            previous = palettes[row]->picker();
         }
     }
 }
@@ -160,6 +170,10 @@ void Form1::buildMenus() {
     OpenCode = item(File, "OpenCode", "Open Code...");
     Gcode = item(File, "Gcode", "Get Code");
     Exit = item(File, "Exit", "Exit");
+    New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     More = menuBar()->addMenu("&More");
     More->setObjectName("More");
@@ -292,6 +306,19 @@ void Form1::setSettings(const PageStyleSettings& s) {
         combos[i]->setEditText(QString::fromStdString(*texts[5 + i]));
     const auto checks = s.checks();
     for (std::size_t i = 0; i < Check.size(); ++i) Check[i]->setValue(*checks[i]);
+}
+
+bool Form1::openSettingsFile(const QString& path) {
+    std::string reason;
+    const std::optional<PageStyleSettings> loaded =
+        loadSettingsFile(QFile::encodeName(path).toStdString(), reason);
+    if (!loaded) {
+        QMessageBox::warning(this, "Load",
+                             QString::fromStdString(cannotLoadMessage(path.toStdString(), reason)));
+        return false;
+    }
+    setSettings(*loaded);
+    return true;
 }
 
 void Form1::newSettings() { setSettings(PageStyleSettings::emptied()); }

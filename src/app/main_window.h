@@ -43,6 +43,9 @@ class Form1 : public QMainWindow {
 
     PageStyleSettings settings() const;
     void setSettings(const PageStyleSettings& settings);
+    // Loads a settings file into the window, as File > Load does; a file that cannot be read
+    // gets the same message and changes nothing. True when loaded.
+    bool openSettingsFile(const QString& path);
 
     // Settings controls, named as the settings are.
     QLineEdit *BGC, *Text1, *Text2, *Text3, *Text4;

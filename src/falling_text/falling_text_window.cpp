@@ -6,6 +6,7 @@
 #include "common/colour_options.h"
 #include "falling_text/falling_text_code.h"
 #include "ui/code_box.h"
+#include "ui/copy_button.h"
 
 namespace quillbrook {
 namespace {
@@ -75,7 +76,7 @@ QListWidget* addList(QWidget* parent, const char* name, int left, int top, int w
 
 Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(colorIndex) {
     setObjectName("Form11");
-    ui::setUpWindow(this, "Falling Text Editor", 4680, 6750);
+    ui::setUpWindow(this, "Falling Text Editor", 4680, 6750 + ui::kCopyRowTwips);
 
     Label1 = ui::addLabel(this, "Label1", "Text to fall", 120, 120, 1215, 495);
     Text1 = ui::addTextBox(this, "Text1", 1080, 120, 3495, 765);
@@ -118,6 +119,7 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     Label2->setBuddy(Text2);
     Text2->setAccessibleName("Code");
     Label3 = ui::addLabel(this, "Label3", "*Doesn't work in Netscape", 120, 6480, 1935, 255);
+    ui::addCopyButton(this, Text2, 6750);
 
     const QList<QWidget*> order = {Text1,      Text2,      List1,      List2,      Check1,    Text3,
                                    Option1[4], Option1[3], Option1[2], Option1[1], Option1[0]};

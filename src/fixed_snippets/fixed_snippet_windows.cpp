@@ -5,6 +5,7 @@
 #include "fixed_snippets/fixed_texts.h"
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 
 namespace quillbrook {
 namespace {
@@ -21,7 +22,7 @@ ui::CodeBox* addFixedCode(QWidget* parent, const char* name, const std::string& 
 
 Form12::Form12(QWidget* parent) : QWidget(parent) {
     setObjectName("Form12");
-    ui::setUpWindow(this, "Get Rid of Blog", 6060, 3885);
+    ui::setUpWindow(this, "Get Rid of Blog", 6060, 3885 + ui::kCopyRowTwips);
     Label1 =
         ui::addLabel(this, "Label1", "Alright this one is more complex...", 120, 240, 2415, 255);
     Label2 = ui::addLabel(this, "Label2", "Step 1: Take this Code:", 120, 600, 1815, 255);
@@ -34,26 +35,30 @@ Form12::Form12(QWidget* parent) : QWidget(parent) {
                           3120, 3000, 2655, 495);
     for (QLabel* label : {Label1, Label2, Label4}) ui::widenToFit(label);
     for (QLabel* label : {Label3, Label5}) label->setWordWrap(true);
+    ui::addCopyButton(this, Text1, 3885);
+    ui::addCopyButton(this, Text2, 3885);
     Text1->setFocus();
 }
 
 Form13::Form13(QWidget* parent) : QWidget(parent) {
     setObjectName("Form13");
-    ui::setUpWindow(this, "Hide Contact Box", 3465, 3195);
+    ui::setUpWindow(this, "Hide Contact Box", 3465, 3195 + ui::kCopyRowTwips);
     Label1 = ui::addLabel(this, "Label1", "Paste this code in your About Me Section", 120, 240,
                           3015, 255);
     Text1 = addFixedCode(this, "Text1", contactBoxCode(), 120, 600, 3135, 2295);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::addCopyButton(this, Text1, 3195);
     Text1->setFocus();
 }
 
 Form14::Form14(QWidget* parent) : QWidget(parent) {
     setObjectName("Form14");
-    ui::setUpWindow(this, "Hide MySpace URL Table", 3315, 2925);
+    ui::setUpWindow(this, "Hide MySpace URL Table", 3315, 2925 + ui::kCopyRowTwips);
     Label1 =
         ui::addLabel(this, "Label1", "Just add this to the About Me section", 120, 120, 2895, 495);
     Label1->setWordWrap(true);
     Text1 = addFixedCode(this, "Text1", urlTableCode(), 120, 480, 2895, 2175);
+    ui::addCopyButton(this, Text1, 2925);
     Text1->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "friends/friend_editor_window.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QSignalBlocker>
 
@@ -8,6 +9,8 @@
 #include "settings_files/settings_file.h"
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
+#include "ui/file_drops.h"
 
 namespace quillbrook {
 namespace {
@@ -23,7 +26,7 @@ QString qt(const std::optional<std::string>& field) {
 
 Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held) {
     setObjectName("Form10");
-    ui::setUpWindow(this, "Friend Editor", 7020, 7845);
+    ui::setUpWindow(this, "Friend Editor", 7020, 7845 + ui::kCopyRowTwips);
 
     Label1 = ui::addLabel(this, "Label1", "I want", 1440, 360, 1215, 255);
     Combo1 = ui::addCombo(this, "Combo1", kCounts, "2", 2040, 360, 615, 315);
@@ -61,6 +64,7 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
                           240, 5640, 6615, 495);
     Label8->setWordWrap(true);
     Text4 = ui::addCodeBox(this, "Text4", 120, 6120, 6735, 1575);
+    ui::addCopyButton(this, Text4, 7845);
 
     Label4->setBuddy(Text1);
     Label5->setBuddy(Text2);
@@ -91,6 +95,10 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
 
     setupfriends();
     generate();
+    // A friend list file dropped from a file manager loads as "Load List" would load it.
+    ui::acceptFileDrops(
+        this, [](const QString&) { return true; },
+        [this](const QString& path) { loadListFrom(QFile::encodeName(path).toStdString()); });
 }
 
 FriendGrid Form10::grid() const {
@@ -148,8 +156,9 @@ void Form10::saveList() {
     if (auto why = saveFriendList(path, grid())) showError(cannotSaveMessage(path, *why));
 }
 
-void Form10::loadList() {
-    const std::string path = Text6->text().toStdString();
+void Form10::loadList() { loadListFrom(Text6->text().toStdString()); }
+
+void Form10::loadListFrom(const std::string& path) {
     std::string error;
     const std::optional<LoadedFriendList> list = loadFriendList(path, error);
     if (!list) {

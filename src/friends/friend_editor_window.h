@@ -49,6 +49,7 @@ class Form10 : public QWidget {
     void saveFriend();
     void saveList();
     void loadList();
+    void loadListFrom(const std::string& path);
     void showEditPanel(bool shown);
     void showError(const std::string& reason);
 

@@ -1,6 +1,8 @@
 #include "style/color_swatch_palette.h"
 
+#include <QColorDialog>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "style/swatch_colours.h"
 #include "ui/controls.h"
@@ -25,7 +27,39 @@ class SwatchSquares : public QWidget {
     }
 };
 
+ColorSwatchPalette::ColourChooser& currentChooser() {
+    static ColorSwatchPalette::ColourChooser current;
+    return current;
+}
+
+std::optional<QColor> askWithDialog(const QColor& initial, QWidget* parent, const QString& title) {
+    const QColor chosen = QColorDialog::getColor(initial, parent, title);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+}
+
 }  // namespace
+
+void ColorSwatchPalette::setColourChooser(ColourChooser chooser) {
+    currentChooser() = std::move(chooser);
+}
+
+QColor ColorSwatchPalette::colourOf(const QString& text) {
+    static const QRegularExpression sixDigits(QStringLiteral("^#?[0-9A-Fa-f]{6}$"));
+    const QString trimmed = text.trimmed();
+    if (sixDigits.match(trimmed).hasMatch()) {
+        return QColor::fromString(trimmed.startsWith('#') ? trimmed : '#' + trimmed);
+    }
+    // Names only: a bare "#" form of another length is not what a swatch or the dialog writes.
+    if (!trimmed.startsWith('#') && QColor::isValidColorName(trimmed)) {
+        return QColor::fromString(trimmed);
+    }
+    return {};
+}
+
+QString ColorSwatchPalette::hexText(const QColor& colour) {
+    return colour.name(QColor::HexRgb).mid(1).toUpper();
+}
 
 ColorSwatchPalette::ColorSwatchPalette(QLineEdit* field, int firstButton, const QString& fieldLabel)
     : QObject(field) {
@@ -52,6 +86,25 @@ ColorSwatchPalette::ColorSwatchPalette(QLineEdit* field, int firstButton, const 
     squares->setObjectName(QStringLiteral("Squares%1").arg(firstButton));
     squares->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui::place(squares, fieldRight + 105, top, 120 * 11 + 135, 135);
+
+    // Just right of the last square, as tall as the squares and buttons together.
+    picker_ = new QToolButton(window);
+    picker_->setObjectName("Pick" + field->objectName());
+    picker_->setText(QStringLiteral("..."));
+    picker_->setAutoRaise(false);
+    picker_->setToolTip(fieldLabel + QStringLiteral(": any colour..."));
+    picker_->setAccessibleName(fieldLabel + QStringLiteral(" other colour"));
+    ui::place(picker_, fieldRight + 105 + 120 * 11 + 135 + 30, top, 240, 255);
+    connect(picker_, &QToolButton::clicked, field,
+            [this, field, fieldLabel] { pick(field, fieldLabel); });
+}
+
+void ColorSwatchPalette::pick(QLineEdit* field, const QString& fieldLabel) {
+    const QColor initial = colourOf(field->text());
+    const ColourChooser& ask = currentChooser();
+    const std::optional<QColor> chosen = ask ? ask(initial, field->window(), fieldLabel)
+                                             : askWithDialog(initial, field->window(), fieldLabel);
+    if (chosen && chosen->isValid()) field->setText(hexText(*chosen));
 }
 
 }  // namespace quillbrook

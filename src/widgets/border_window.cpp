@@ -3,13 +3,15 @@
 #include "common/colour_options.h"
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "widgets/border_code.h"
 
 namespace quillbrook {
 
 Form15::Form15(QWidget* parent) : QWidget(parent) {
     setObjectName("Form15");
-    ui::setUpWindow(this, "Border", 4680, 3195, ui::Placement::SystemDefault, ui::Maximise::Yes);
+    ui::setUpWindow(this, "Border", 4680, 3195 + ui::kCopyRowTwips, ui::Placement::SystemDefault,
+                    ui::Maximise::Yes);
 
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         const QString name = QStringLiteral("Option1(%1)").arg(i);
@@ -24,6 +26,7 @@ Form15::Form15(QWidget* parent) : QWidget(parent) {
     Text2 = ui::addCodeBox(this, "Text2", 120, 960, 4440, 1695);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label4 = ui::addLabel(this, "Label4", "Thanks for the code Corvel", 120, 2760, 4440, 255);
+    ui::addCopyButton(this, Text2, 3195);
 
     Label3 = ui::addLabel(this, "Label3", "Label3", 3240, 540, 1215, 255);
     Label3->hide();

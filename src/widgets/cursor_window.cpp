@@ -5,6 +5,7 @@
 
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "widgets/cursor_code.h"
 
 namespace quillbrook {
@@ -65,6 +66,8 @@ Form6::Form6(QWidget* parent) : QWidget(parent) {
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2 = ui::addLabel(this, "Label2", "* Code does not work in Netscape", 120, 2760, 2655, 255);
     ui::widenToFit(Label2);
+    // Right of the note, in room the window already has.
+    ui::addCopyButton(this, Text2, 2760);
 
     // A wider face needs more lines: let the instruction take them, short of the output box.
     const int needed = Label1->heightForWidth(Label1->width());

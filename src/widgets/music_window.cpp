@@ -1,13 +1,14 @@
 #include "widgets/music_window.h"
 
 #include "ui/code_box.h"
+#include "ui/copy_button.h"
 #include "widgets/snippet_code.h"
 
 namespace quillbrook {
 
 Form5::Form5(QWidget* parent) : QWidget(parent) {
     setObjectName("Form5");
-    ui::setUpWindow(this, "Add Music", 4440, 2565);
+    ui::setUpWindow(this, "Add Music", 4440, 2565 + ui::kCopyRowTwips);
 
     Text1 = ui::addLineEdit(this, "Text1", 1200, 120, 3120, 285);
     ui::addFieldLabel(this, "Music URL", Text1, 120, 1020);
@@ -15,6 +16,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
     Check2 = ui::addCheckBox(this, "Check2", "Loop", 1560, 540, 1095, 255);
     Check3 = ui::addCheckBox(this, "Check3", "Hidden", 2760, 540, 1215, 255);
     Text2 = ui::addCodeBox(this, "Text2", 120, 960, 4200, 1485);
+    ui::addCopyButton(this, Text2, 2565);
 
     connect(Text1, &QLineEdit::textChanged, this, &Form5::generate);
     for (QCheckBox* box : {Check1, Check2, Check3}) {

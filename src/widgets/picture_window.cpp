@@ -2,13 +2,14 @@
 
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "widgets/snippet_code.h"
 
 namespace quillbrook {
 
 Form7::Form7(QWidget* parent) : QWidget(parent) {
     setObjectName("Form7");
-    ui::setUpWindow(this, "Add Image", 4680, 3195);
+    ui::setUpWindow(this, "Add Image", 4680, 3195 + ui::kCopyRowTwips);
 
     constexpr int kLabelLeft = 120, kLabelWidth = 1020, kFieldLeft = 1200;
     Text1 = ui::addLineEdit(this, "Text1", kFieldLeft, 120, 3360, 285);
@@ -26,6 +27,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
     Text4 = ui::addLineEdit(this, "Text4", kFieldLeft, 1200, 3360, 285);
     ui::addFieldLabel(this, "Link", Text4, kLabelLeft, kLabelWidth);
     Text5 = ui::addCodeBox(this, "Text5", 120, 1920, 4440, 1155);
+    ui::addCopyButton(this, Text5, 3195);
     ui::captionFor(ui::addLabel(this, "", "Code :", 120, 1620, 1215, 255), Text5);
 
     for (QLineEdit* field : {Text1, Text2, Text3, Text4}) {

@@ -3,13 +3,14 @@
 #include "style/color_swatch_palette.h"
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "widgets/scroll_bar_code.h"
 
 namespace quillbrook {
 
 Form9::Form9(QWidget* parent) : QWidget(parent) {
     setObjectName("Form9");
-    ui::setUpWindow(this, "Scroll Bars", 4410, 3885);
+    ui::setUpWindow(this, "Scroll Bars", 4410, 3885 + ui::kCopyRowTwips);
 
     struct Row {
         QLineEdit*& field;
@@ -30,6 +31,7 @@ Form9::Form9(QWidget* parent) : QWidget(parent) {
         connect(row.field, &QLineEdit::textChanged, this, &Form9::generate);
     }
     Text5 = ui::addCodeBox(this, "Text5", 120, 1920, 4170, 1845);
+    ui::addCopyButton(this, Text5, 3885);
     generate();
 }
 

@@ -3,6 +3,7 @@
 #include "style/color_swatch_palette.h"
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/copy_button.h"
 #include "widgets/table_code.h"
 
 namespace quillbrook {
@@ -24,7 +25,7 @@ constexpr int rowTop(int row) { return 480 + 360 * (row - 1); }
 
 Form8::Form8(QWidget* parent) : QWidget(parent) {
     setObjectName("Form8");
-    ui::setUpWindow(this, "Tables", 6240, 6000);
+    ui::setUpWindow(this, "Tables", 6240, 6000 + ui::kCopyRowTwips);
 
     auto caption = [this](const char* text, QWidget* field) {
         ui::addFieldLabel(this, text, field, kLabelLeft, kLabelWidth);
@@ -63,6 +64,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
     unit("px", kFieldLeft + 675, 8);
 
     Text4 = ui::addCodeBox(this, "Text4", 120, rowTop(9) + 120, 6000, 6000 - rowTop(9) - 240);
+    ui::addCopyButton(this, Text4, 6000);
 
     for (QLineEdit* field : {BGC, Text1, Text3, Text2, Text5}) {
         connect(field, &QLineEdit::textChanged, this, &Form8::generate);

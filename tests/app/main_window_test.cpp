@@ -8,8 +8,15 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
+#include "../settings_files/sample_settings.h"
 #include "app/code_window.h"
+#include "cli_runner.h"
+#include "file_drop.h"
+#include "message_catcher.h"
+#include "settings_files/file_browser_window.h"
+#include "settings_files/settings_file.h"
 
 namespace quillbrook {
 namespace {
@@ -179,7 +186,11 @@ TEST_F(MainWindowTest, MenusAndGreyedItems) {
     QStringList file;
     for (QAction* a : form1.File->actions()) file << a->text();
     EXPECT_EQ(file, QStringList({"New", "Save", "Load", "Open Code...", "Get Code", "Exit"}));
-    for (QAction* a : form1.File->actions() + form1.More->actions() + form1.Hide->actions()) {
+    // The usual keys on File; none anywhere else but the View menu's.
+    QStringList keys;
+    for (QAction* a : form1.File->actions()) keys << a->shortcut().toString();
+    EXPECT_EQ(keys, QStringList({"Ctrl+N", "Ctrl+S", "Ctrl+O", "", "", "Ctrl+Q"}));
+    for (QAction* a : form1.More->actions() + form1.Hide->actions()) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     }
     EXPECT_FALSE(form1.URL->isEnabled());
@@ -199,10 +210,12 @@ TEST_F(MainWindowTest, KeyboardAndAssistiveTechnology) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
     const std::pair<QWidget*, QWidget*> steps[] = {
         {form1.BGC, child<QPushButton>(&form1, "Command2")},
-        {child<QPushButton>(&form1, "Command13"), form1.Text1},
+        {child<QPushButton>(&form1, "Command13"), child<QToolButton>(&form1, "PickBGC")},
+        {child<QToolButton>(&form1, "PickBGC"), form1.Text1},
         {form1.Text1, form1.Combo1},
         {form1.Check[3], form1.Combo5},
-        {child<QPushButton>(&form1, "Command49"), form1.Combo6},
+        {child<QPushButton>(&form1, "Command49"), child<QToolButton>(&form1, "PickText4")},
+        {child<QToolButton>(&form1, "PickText4"), form1.Combo6},
         {form1.Combo8, form1.Command1},
     };
     for (const auto& [from, to] : steps) {
@@ -221,6 +234,111 @@ TEST_F(MainWindowTest, ExitAndClosingEndTheRun) {
     EXPECT_EQ(runApplicationAfter([this] { form1.Exit->trigger(); }), 0);
     form1.show();
     EXPECT_EQ(runApplicationAfter([this] { form1.close(); }), 0);
+}
+
+TEST_F(MainWindowTest, FileMenuShortcuts) {
+    QApplication::setActiveWindow(&form1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+    form1.BGC->setFocus();
+    QTest::keyClicks(form1.BGC, "123456");
+
+    QTest::keyClick(form1.BGC, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(form1.settings(), PageStyleSettings::emptied());
+
+    QTest::keyClick(&form1, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(form1.form3.isNull());
+    EXPECT_EQ(form1.form3->windowTitle(), "Save");
+    form1.form3->close();
+    QApplication::setActiveWindow(&form1);
+
+    QTest::keyClick(&form1, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_FALSE(form1.form4.isNull());
+    EXPECT_EQ(form1.form4->windowTitle(), "Load");
+    form1.form4->close();
+    QApplication::setActiveWindow(&form1);
+    processDeletes();
+
+    EXPECT_EQ(runApplicationAfter(
+                  [this] { QTest::keyClick(form1.Combo5, Qt::Key_Q, Qt::ControlModifier); }),
+              0);
+}
+
+class SettingsFromOutsideTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        dir = QString::fromStdString(testing::makeTempDir());
+        good = dir + "/mine.mys";
+        ASSERT_EQ(saveSettingsFile(good.toStdString(), testing::awkwardSettings()), std::nullopt);
+        // Cut after its 24th line: not readable to the 25th item.
+        const std::string bytes = testing::readFile(good.toStdString());
+        cut = dir + "/cut.mys";
+        testing::writeFile(cut.toStdString(),
+                           bytes.substr(0, bytes.rfind("\r\n", bytes.size() - 3)));
+        form1.BGC->setText("keep me");
+        before = form1.settings();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir.toStdString()); }
+
+    QString dir, good, cut;
+    PageStyleSettings before;
+};
+
+TEST_F(SettingsFromOutsideTest, OpeningAFileLoadsItOrSaysWhyAndChangesNothing) {
+    testing::MessageCatcher messages;
+    EXPECT_TRUE(form1.openSettingsFile(good));
+    EXPECT_EQ(form1.settings(), testing::awkwardSettings());
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    form1.setSettings(before);
+    for (const QString& bad : {cut, dir + "/missing.mys", dir}) {
+        EXPECT_FALSE(form1.openSettingsFile(bad));
+        EXPECT_EQ(form1.settings(), before) << bad.toStdString();
+    }
+    ASSERT_EQ(messages.texts().size(), 3);
+    // The message File > Load gives for the same file.
+    std::string reason;
+    ASSERT_FALSE(loadSettingsFile(cut.toStdString(), reason));
+    EXPECT_EQ(messages.texts()[0].toStdString(), cannotLoadMessage(cut.toStdString(), reason));
+    EXPECT_EQ(messages.titles(), QStringList({"Load", "Load", "Load"}));
+    EXPECT_TRUE(messages.texts()[1].contains("missing.mys"));
+}
+
+TEST_F(SettingsFromOutsideTest, ADroppedSettingsFileLoadsWhereverItLands) {
+    testing::MessageCatcher messages;
+    // On the window itself, and on a field, which would otherwise take the path as text.
+    for (QWidget* target : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(form1.Text1)}) {
+        form1.setSettings(before);
+        ASSERT_TRUE(testing::dropFile(target, good)) << target->objectName().toStdString();
+        EXPECT_EQ(form1.settings(), testing::awkwardSettings());
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    form1.setSettings(before);
+    ASSERT_TRUE(testing::dropFile(form1.BGC, cut));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.texts().isEmpty(); }, 2000));
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(form1.settings(), before);
+}
+
+TEST_F(SettingsFromOutsideTest, OtherFilesAreNotTaken) {
+    const QString text = dir + "/notes.txt";
+    testing::writeFile(text.toStdString(), testing::readFile(good.toStdString()));
+    EXPECT_FALSE(testing::dropFile(&form1, text));
+    EXPECT_EQ(form1.settings(), before);
+    // Several settings files at once: which one would win is not clear, so none is taken.
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(good), QUrl::fromLocalFile(good)});
+    QDragEnterEvent both(form1.rect().center(), Qt::CopyAction, &two, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form1, &both);
+    EXPECT_FALSE(both.isAccepted());
+    // A field still takes a dragged text as it always did.
+    QMimeData mime;
+    mime.setText("FF0066");
+    QDragEnterEvent enter(form1.BGC->rect().center(), Qt::CopyAction, &mime, Qt::NoButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(form1.BGC, &enter);
+    EXPECT_TRUE(enter.isAccepted());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -297,6 +298,47 @@ TEST_F(RealDisplay, MainWindowShowsOpensTheCodeWindowFromItsMenuAndExits) {
     pickFromFileMenu(*main, 1);
     ASSERT_TRUE(app_->waitFor(30s)) << "Exit did not end the program";
     EXPECT_EQ(app_->exitCode(), 0);
+}
+
+TEST_F(RealDisplay, AFileNamedOnTheCommandLineIsOpenedAtStartUp) {
+    // A file that cannot be read: the program opens with the message that File > Load gives,
+    // titled "Load", over its main window.
+    const std::string missing = (runtimeDir_ / "missing.mys").string();
+    app_.emplace(std::vector<std::string>{QUILLBROOK_PATH, missing}, env_);
+    ASSERT_TRUE(app_->started());
+    ASSERT_TRUE(eventually([&] { return window("Load").has_value() || !app_->running(); }))
+        << "no message about the missing file";
+    EXPECT_TRUE(window(kCaption).has_value());
+    app_.reset();
+
+    // A readable one: no message, just the main window.
+    const std::filesystem::path good = runtimeDir_ / "style.mys";
+    {
+        std::FILE* f = std::fopen(good.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::string bytes;
+        for (int i = 0; i < 13; ++i) bytes += "\"x\"\r\n";
+        for (int i = 0; i < 12; ++i) bytes += "0\r\n";
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    app_.emplace(std::vector<std::string>{QUILLBROOK_PATH, good.string()}, env_);
+    ASSERT_TRUE(eventually([&] { return window(kCaption).has_value() || !app_->running(); }));
+    ASSERT_TRUE(app_->running());
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(window("Load").has_value());
+}
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
+    const auto env =
+        environmentWith({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
+    const ToolResult help = runTool({QUILLBROOK_PATH, "--help"}, env);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(contains(help.out, "[options] [FILE]")) << help.out;
+    EXPECT_TRUE(contains(help.out, "A settings file (.mys) to open.")) << help.out;
+    const ToolResult version = runTool({QUILLBROOK_PATH, "--version"}, env);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Quillbrook 1.4.2.1\n");
 }
 
 }  // namespace

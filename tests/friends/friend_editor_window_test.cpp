@@ -15,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "cli_runner.h"
+#include "file_drop.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
 
@@ -113,7 +114,7 @@ class FriendEditorTest : public ::testing::Test {
 TEST_F(FriendEditorTest, OpensWithTwoRowsOfFourAndTheEditPanelClosed) {
     Form10& w = *window;
     EXPECT_EQ(w.windowTitle(), "Friend Editor");
-    EXPECT_EQ(w.size(), QSize(468, 523));
+    EXPECT_EQ(w.size(), QSize(468, 556));  // with the row for "Copy Code"
     EXPECT_EQ(w.Combo1->currentText(), "2");
     EXPECT_EQ(w.Combo2->currentText(), "4");
     EXPECT_EQ(w.Combo1->count(), 5);
@@ -422,6 +423,36 @@ TEST_F(FriendEditorTest, AFailedLoadChangesNothingAndTheNextLoadWorks) {
     EXPECT_EQ(w.Command1[0]->text(), "Theirs");
     EXPECT_EQ(shownButtons(w).size(), 25u);
     EXPECT_EQ(code(w), generateFriendListCode(other));
+}
+
+TEST_F(FriendEditorTest, ADroppedListLoadsAsLoadListDoesAndABadOneChangesNothing) {
+    Form10& w = *window;
+    FriendGrid saved;
+    saved.friendSlots[4] = {"Dropped", "http://p/4", "http://i/4"};
+    saved.rows = "1";
+    saved.friendsPerRow = "5";
+    saved.viewAllLink = "http://all";
+    const std::string good = path("dropped list"), bad = path("bad.txt");
+    ASSERT_EQ(saveFriendList(good, saved), std::nullopt);
+    writeFile(bad, "\"1.4.2\"\r\n");
+
+    // Dropped on a text box it loads too, instead of the box taking the path as text.
+    ASSERT_TRUE(testing::dropFile(w.Text7, QString::fromStdString(good)));
+    EXPECT_EQ(takeError(), "");
+    EXPECT_EQ(held.friendSlots, saved.friendSlots);
+    EXPECT_EQ(w.Command1[4]->text(), "Dropped");
+    EXPECT_EQ(w.Text7->text(), "http://all");
+    EXPECT_EQ(shownButtons(w).size(), 5u);
+    EXPECT_EQ(code(w), generateFriendListCode(saved));
+    EXPECT_EQ(w.Text6->text(), "");
+
+    const std::string before = code(w);
+    ASSERT_TRUE(testing::dropFile(&w, QString::fromStdString(bad)));
+    std::string detail;
+    EXPECT_EQ(takeError(&detail), "Error");
+    EXPECT_NE(detail.find("bad.txt"), std::string::npos) << detail;
+    EXPECT_EQ(held.friendSlots, saved.friendSlots);
+    EXPECT_EQ(code(w), before);
 }
 
 TEST_F(FriendEditorTest, CaptionsShowNamesWithAmpersandsAsTheyAre) {

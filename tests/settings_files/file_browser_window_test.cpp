@@ -16,6 +16,7 @@
 
 #include "app/code_window.h"
 #include "app/main_window.h"
+#include "message_catcher.h"
 #include "sample_settings.h"
 #include "settings_files/settings_file.h"
 #include "wheel.h"
@@ -49,33 +50,7 @@ QStringList texts(const QListWidget* list) {
     return out;
 }
 
-// Answers every message box with OK and keeps its text.
-class MessageCatcher {
-  public:
-    MessageCatcher() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            texts_ << box->text();
-            // What the box shows, as assistive tools read it: markup in the text would
-            // have been laid out rather than shown.
-            if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
-                shown_ << QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
-                              ->text(QAccessible::Name);
-            }
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        timer_.start();
-    }
-    const QStringList& texts() const { return texts_; }
-    const QStringList& shown() const { return shown_; }
-
-  private:
-    QTimer timer_;
-    QStringList texts_;
-    QStringList shown_;
-};
+using testing::MessageCatcher;
 
 class FileBrowserWindowTest : public ::testing::Test {
   protected:

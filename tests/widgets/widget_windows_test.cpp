@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "ui/copy_button.h"
 #include "widgets/music_window.h"
 #include "widgets/picture_window.h"
 #include "widgets/scroll_bars_window.h"
@@ -350,7 +351,9 @@ TEST(WidgetWindows, MenuItemsShowOneInstanceEach) {
         EXPECT_TRUE(shown->isVisible());
         EXPECT_TRUE(shown->isWindow());
         EXPECT_EQ(shown->windowTitle(), item.caption);
-        EXPECT_EQ(shown->size(), QSize(ui::px(item.widthTwips), ui::px(item.heightTwips)));
+        // One row taller than drawn, for "Copy Code".
+        EXPECT_EQ(shown->size(),
+                  QSize(ui::px(item.widthTwips), ui::px(item.heightTwips + ui::kCopyRowTwips)));
         EXPECT_FALSE(shown->windowFlags() & Qt::WindowMaximizeButtonHint);
 
         // Choosing the item again keeps the open window as it is.
