@@ -17,6 +17,8 @@
 #include "settings_files/file_browser_window.h"
 #include "settings_files/settings_file.h"
 #include "style/color_swatch_palette.h"
+#include "style/page_style_fields.h"
+#include "ui/field_controls.h"
 #include "ui/file_drops.h"
 #include "widgets/border_window.h"
 #include "widgets/cursor_window.h"
@@ -27,16 +29,6 @@
 
 namespace quillbrook {
 namespace {
-
-const QStringList kPositions = {"Top Left",    "Top Center",    "Top Right",
-                                "Center Left", "Center",        "Center Right",
-                                "Bottom Left", "Bottom Center", "Bottom Right"};
-const QStringList kTilings = {"no-repeat", "repeat-x", "repeat-y", "repeat"};
-const QStringList kMovements = {"fixed", "scroll"};
-const QStringList kSizes = {"Normal", "8pt",  "10pt", "12pt", "14pt",
-                            "18pt",   "24pt", "36pt", "48pt", "72pt"};
-const QStringList kFonts = {"Arial",          "Courier New",     "Georgia", "Helvetica",
-                            "Lucida Console", "Times New Roman", "Verdana"};
 
 constexpr int kLabelLeft = 120;
 constexpr int kLabelWidth = 1905;
@@ -79,56 +71,58 @@ void Form1::buildSettingsControls(QWidget* client) {
         font.setBold(true);
         label->setFont(font);
     };
-    auto rowLabel = [&](const char* text, int top, QWidget* field) {
-        ui::captionFor(ui::addLabel(client, "", text, kLabelLeft, top, kLabelWidth, 255), field);
-        field->setAccessibleName(text);
+    const FieldTable<PageStyleSettings> fields = pageStyleFields();
+    auto rowCaption = [&](const QString& text, int top, QWidget* field) {
+        ui::addCaption(client, text, field, {kLabelLeft, kLabelWidth, top});
     };
-    auto colourRow = [&](QLineEdit*& field, const char* name, const char* label, int top,
-                         int firstButton, std::size_t palette) {
+    auto colourRow = [&](QLineEdit*& field, const char* name, int top, int firstButton,
+                         std::size_t palette) {
+        const QString caption = ui::captionOf(fields, name);
         field = ui::addLineEdit(client, name, kFieldLeft, top, 1215, 285);
-        rowLabel(label, top, field);
-        palettes[palette] = new ColorSwatchPalette(field, firstButton, label);
+        rowCaption(caption, top, field);
+        palettes[palette] = new ColorSwatchPalette(field, firstButton, caption);
     };
-    auto comboRow = [&](QComboBox*& combo, const char* name, const char* label, int top,
-                        const QStringList& items, const char* text) {
-        combo = ui::addCombo(client, name, items, text, kFieldLeft, top, 1815, 315);
-        rowLabel(label, top, combo);
+    auto comboRow = [&](QComboBox*& combo, const char* name, int top) {
+        const auto& field = fieldNamed(fields, name);
+        combo = ui::addCombo(client, field, kFieldLeft, top, 1815, 315);
+        rowCaption(ui::captionOf(field), top, combo);
     };
-    auto checkRow = [&](const char* label, int labelTop, int top, std::array<int, 4> numbers) {
-        static const char* kCaptions[] = {"Bold", "Underlined", "Italic", "Crossed Out"};
+    // A row of four check boxes under the row's caption; the boxes keep their own captions
+    // as accessible names.
+    auto checkRow = [&](int labelTop, int top, std::array<int, 4> numbers) {
         static const int kLefts[] = {2040, 2760, 3960, 4800};
         for (int i = 0; i < 4; ++i) {
-            const QString name = QStringLiteral("Check%1").arg(numbers[i]);
-            Check[numbers[i] - 1] = ui::addCheckBox(client, name.toLatin1().constData(),
-                                                    kCaptions[i], kLefts[i], top, 1215, 255);
+            const std::string name = "Check" + std::to_string(numbers[i]);
+            Check[numbers[i] - 1] = ui::addCheckBox(
+                client, name.c_str(), ui::captionOf(fields, name), kLefts[i], top, 1215, 255);
         }
-        // The check boxes keep their own captions as accessible names.
-        ui::captionFor(ui::addLabel(client, "", label, kLabelLeft, labelTop, kLabelWidth, 255),
-                       Check[numbers[0] - 1]);
+        const std::string first = "Check" + std::to_string(numbers[0]);
+        rowCaption(QString::fromUtf8(fieldNamed(fields, first).row), labelTop,
+                   Check[numbers[0] - 1]);
     };
 
     heading("Label1", "Background", 240);
-    colourRow(BGC, "BGC", "Background Color", 600, 2, 0);
+    colourRow(BGC, "BGC", 600, 2, 0);
     Text1 = ui::addLineEdit(client, "Text1", kFieldLeft, 960, 3015, 285);
-    rowLabel("Background Image URL", 960, Text1);
-    comboRow(Combo1, "Combo1", "Background Position", 1320, kPositions, "Top Left");
-    comboRow(Combo2, "Combo2", "Tiled", 1680, kTilings, "no-repeat");
-    comboRow(Combo3, "Combo3", "Image Movement", 2040, kMovements, "fixed");
+    rowCaption(ui::captionOf(fields, "Text1"), 960, Text1);
+    comboRow(Combo1, "Combo1", 1320);
+    comboRow(Combo2, "Combo2", 1680);
+    comboRow(Combo3, "Combo3", 2040);
 
     heading("Label2", "Text", 2520);
-    colourRow(Text2, "Text2", "Text Color", 2880, 14, 1);
-    comboRow(Combo4, "Combo4", "Font Size", 3240, kSizes, "Normal");
-    checkRow("Text Style", 3600, 3600, {1, 2, 3, 4});
-    comboRow(Combo5, "Combo5", "Text Font", 3960, kFonts, "Normal");
+    colourRow(Text2, "Text2", 2880, 14, 1);
+    comboRow(Combo4, "Combo4", 3240);
+    checkRow(3600, 3600, {1, 2, 3, 4});
+    comboRow(Combo5, "Combo5", 3960);
 
     heading("Label3", "Links", 4320);
-    colourRow(Text3, "Text3", "Link Color", 4680, 26, 2);
-    colourRow(Text4, "Text4", "Link Hover Color", 5040, 38, 3);
-    comboRow(Combo6, "Combo6", "Link Size", 5400, kSizes, "Normal");
-    comboRow(Combo7, "Combo7", "Link Hover Size", 5760, kSizes, "Normal");
-    checkRow("Link Style", 6120, 6120, {8, 7, 6, 5});
-    checkRow("Link Hover Style", 6480, 6360, {12, 11, 10, 9});
-    comboRow(Combo8, "Combo8", "Link Font", 6840, kFonts, "Normal");
+    colourRow(Text3, "Text3", 4680, 26, 2);
+    colourRow(Text4, "Text4", 5040, 38, 3);
+    comboRow(Combo6, "Combo6", 5400);
+    comboRow(Combo7, "Combo7", 5760);
+    checkRow(6120, 6120, {8, 7, 6, 5});
+    checkRow(6480, 6360, {12, 11, 10, 9});
+    comboRow(Combo8, "Combo8", 6840);
     Combo8->move(ui::px(kFieldLeft), ui::px(6720));
 
     Command1 = ui::addButton(client, "Command1", "Get Code!", 2520, 7200, 1215, 495);
@@ -193,17 +187,13 @@ void Form1::buildMenus() {
     Contact = item(Hide, "Contact", "Contact Box");
     URL = item(Hide, "URL", "URL Table");
 
+    URL->setEnabled(false);  // "URL Table" is never offered
+
     View = menuBar()->addMenu("&View");
     View->setObjectName("View");
     Preview = item(View, "Preview", "Profile Preview");
     Preview->setShortcut(Qt::Key_F5);
     connect(Preview, &QAction::triggered, preview, &PreviewWindow::show);
-
-    // Items whose window is not there yet stay greyed; "URL Table" stays greyed for good.
-    for (QAction* a : {Save, Load, Music, Mouse, Picture, Tables, Scroll, Friends, Border, Ftext,
-                       CBox, Blog, Contact, URL}) {
-        a->setEnabled(false);
-    }
 
     connect(New, &QAction::triggered, this, &Form1::newSettings);
     connect(Gcode, &QAction::triggered, this, &Form1::showCode);
@@ -211,7 +201,6 @@ void Form1::buildMenus() {
 }
 
 void Form1::connectWindows() {
-    // Each window's menu item is bound here as the window lands.
     bindWindow(Friends, form10, [this] { return new Form10(heldFriends, this); });
     bindWindow(Save, form3, [this] {
         return FileBrowserWindow::saveWindow([this] { return settings(); }, this);
@@ -235,8 +224,6 @@ void Form1::connectWindows() {
     bindWindow(Blog, form12, [this] { return new Form12(this); });
     bindWindow(Contact, form13, [this] { return new Form13(this); });
     bindWindow(URL, form14, [this] { return new Form14(this); });
-    URL->setEnabled(false);  // "URL Table" is never offered
-    CBox->setEnabled(true);
     connect(CBox, &QAction::triggered, this, [this] { showContactBoxMessage(this); });
 
     // The preview follows every settings field as it is edited.
@@ -282,30 +269,11 @@ PreviewPieces Form1::previewPieces() const {
 }
 
 PageStyleSettings Form1::settings() const {
-    PageStyleSettings s;
-    const std::array<const QLineEdit*, 5> edits = {BGC, Text1, Text2, Text3, Text4};
-    const std::array<const QComboBox*, 8> combos = {Combo1, Combo2, Combo3, Combo4,
-                                                    Combo5, Combo6, Combo7, Combo8};
-    const auto texts = s.texts();
-    for (std::size_t i = 0; i < edits.size(); ++i) *texts[i] = edits[i]->text().toStdString();
-    for (std::size_t i = 0; i < combos.size(); ++i)
-        *texts[5 + i] = combos[i]->currentText().toStdString();
-    const auto checks = s.checks();
-    for (std::size_t i = 0; i < Check.size(); ++i) *checks[i] = Check[i]->value();
-    return s;
+    return ui::readFields(BGC->parentWidget(), pageStyleFields());
 }
 
 void Form1::setSettings(const PageStyleSettings& s) {
-    const std::array<QLineEdit*, 5> edits = {BGC, Text1, Text2, Text3, Text4};
-    const std::array<QComboBox*, 8> combos = {Combo1, Combo2, Combo3, Combo4,
-                                              Combo5, Combo6, Combo7, Combo8};
-    const auto texts = s.texts();
-    for (std::size_t i = 0; i < edits.size(); ++i)
-        edits[i]->setText(QString::fromStdString(*texts[i]));
-    for (std::size_t i = 0; i < combos.size(); ++i)
-        combos[i]->setEditText(QString::fromStdString(*texts[5 + i]));
-    const auto checks = s.checks();
-    for (std::size_t i = 0; i < Check.size(); ++i) Check[i]->setValue(*checks[i]);
+    ui::showFields(BGC->parentWidget(), pageStyleFields(), s);
 }
 
 bool Form1::openSettingsFile(const QString& path) {

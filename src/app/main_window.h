@@ -101,10 +101,9 @@ class Form1 : public QMainWindow {
     void showCode();
     void watchForPreview(QObject* window);
 
-    // Enables a menu item and makes it show the single instance of its window.
+    // Makes a menu item show the single instance of its window.
     template <class Window, class Make>
     void bindWindow(QAction* item, QPointer<Window>& slot, Make make) {
-        item->setEnabled(true);
         connect(item, &QAction::triggered, this,
                 [this, &slot, make] { watchForPreview(ui::showSingle(slot, make)); });
     }

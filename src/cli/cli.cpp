@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "cli/import_command.h"
-#include "common/colour_options.h"
 #include "common/version.h"
 
 namespace quillbrook::cli {
@@ -12,39 +11,94 @@ namespace {
 
 constexpr const char* kProgram = "quillbrook-code";
 
-const FieldSpec* findField(const Generator& g, const std::string& name) {
-    for (const FieldSpec& f : g.fields) {
-        if (f.name == name) return &f;
+// The field a name given on the command line stands for, by control name or caption name, and
+// the control name its value is kept under ("slot3.name" for "slot3-friends-name").
+struct NamedField {
+    const FieldSpec* field;
+    std::string name;
+};
+
+// For a slot field: the slot number that `given` puts where `pattern` has its "N".
+std::optional<int> slotIn(const std::string& pattern, const std::string& given, int slots) {
+    const std::size_t at = pattern.find('N');
+    const std::size_t tail = pattern.size() - at - 1;
+    if (given.size() <= at + tail || given.compare(0, at, pattern, 0, at) != 0 ||
+        given.compare(given.size() - tail, tail, pattern, at + 1, tail) != 0) {
+        return std::nullopt;
     }
-    return nullptr;
+    const std::string digits = given.substr(at, given.size() - at - tail);
+    for (int slot = 0; slot < slots; ++slot) {
+        if (digits == std::to_string(slot)) return slot;
+    }
+    return std::nullopt;
 }
 
-// Why a value does not suit its field, or nothing.
-std::optional<std::string> badValue(const FieldSpec& field, const std::string& value) {
+std::optional<NamedField> findField(const Generator& g, const std::string& name) {
+    for (const FieldSpec& f : g.fields) {
+        if (f.slots > 0) {
+            for (const std::string* pattern : {&f.name, &f.captionName}) {
+                if (const auto slot = slotIn(*pattern, name, f.slots)) {
+                    std::string control = f.name;
+                    return NamedField{&f,
+                                      control.replace(f.name.find('N'), 1, std::to_string(*slot))};
+                }
+            }
+        } else if (name == f.name || (!f.captionName.empty() && name == f.captionName)) {
+            return NamedField{&f, f.name};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string joined(Choices choices, const char* between, const char* last) {
+    std::string text;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) text += i + 1 == choices.size() ? last : between;
+        text += choices[i];
+    }
+    return text;
+}
+
+// Why a value does not suit its field (named as given), or nothing.
+std::optional<std::string> badValue(const FieldSpec& field, const std::string& name,
+                                    const std::string& value) {
     auto oneOf = [&](std::initializer_list<const char*> allowed) {
         return std::any_of(allowed.begin(), allowed.end(),
                            [&](const char* a) { return value == a; });
     };
     switch (field.kind) {
-        case FieldKind::Check012:
-            if (!oneOf({"0", "1", "2"})) return field.name + " must be 0, 1 or 2";
+        case FieldKind::GreyableCheck:
+            if (!oneOf({"0", "1", "2"})) return name + " must be 0, 1 or 2";
             break;
-        case FieldKind::Check01:
-            if (!oneOf({"0", "1"})) return field.name + " must be 0 or 1";
+        case FieldKind::Check:
+            if (!oneOf({"0", "1"})) return name + " must be 0 or 1";
             break;
-        case FieldKind::ColorIndex:
-            if (!oneOf({"0", "1", "2", "3", "4"})) return field.name + " must be 0 to 4";
-            break;
-        case FieldKind::Colour:
-            if (std::find(kColourOptions.begin(), kColourOptions.end(), value) ==
-                kColourOptions.end())
-                return field.name + " must be White, Black, Blue, Green or Red";
+        case FieldKind::OptionIndex: {
+            const std::size_t count = field.choices.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                if (value == std::to_string(i)) return std::nullopt;
+            }
+            return name + " must be 0 to " + std::to_string(count - 1);
+        }
+        case FieldKind::OptionCaption:
+            if (std::find(field.choices.begin(), field.choices.end(), value) == field.choices.end())
+                return name + " must be " + joined(field.choices, ", ", " or ");
             break;
         case FieldKind::Text:
-        case FieldKind::Path:
+        case FieldKind::Combo:
             break;
     }
     return std::nullopt;
+}
+
+std::string unknownField(const Generator& g, const std::string& name) {
+    std::string message = "unknown field '" + name + "' for " + g.name;
+    if (g.fields.empty()) return message + ": it takes no fields";
+    message += "; its fields are";
+    for (std::size_t i = 0; i < g.fields.size(); ++i) {
+        message += (i == 0 ? " " : ", ") + g.fields[i].name;
+    }
+    return message + ", or their caption names (" + kProgram + " " + g.name + " --help)";
 }
 
 void printHelp(std::ostream& out) {
@@ -52,16 +106,85 @@ void printHelp(std::ostream& out) {
         << "  " << kProgram << " GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " save-settings PATH [NAME=VALUE]...\n"
         << "  " << kProgram << " save-friends PATH [NAME=VALUE]...\n"
+        << "  " << kProgram << " GENERATOR --help\n"
         << "  " << kProgram << " import [--json] [FILE]\n"
         << "  " << kProgram << " profile-page GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " --help | --version\n\n"
         << "Prints the code a window of Quillbrook shows for the given field values.\n"
-        << "Field names are the control names of the window; fields not given keep the\n"
-        << "window's start values.\n\nGenerators:\n";
+        << "Field names are the control names of the window, or the captions in lower case\n"
+        << "with hyphens; fields not given keep the window's start values.\n"
+        << "'" << kProgram << " GENERATOR --help' lists the fields of a generator.\n\n"
+        << "Generators:\n";
     for (const Generator& g : generators()) {
         out << "  " << g.name << std::string(g.name.size() < 14 ? 14 - g.name.size() : 1, ' ')
             << g.summary << "\n";
     }
+}
+
+// One line of a generator's field list, its columns padded to the widths given.
+void printColumns(std::ostream& out, const std::vector<std::string>& columns,
+                  const std::vector<std::size_t>& widths) {
+    std::string line;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        line += "  " + columns[i];
+        if (i + 1 < columns.size()) line += std::string(widths[i] - columns[i].size(), ' ');
+    }
+    while (line.back() == ' ') line.pop_back();
+    out << line << "\n";
+}
+
+void printGeneratorHelp(std::ostream& out, const Generator& g) {
+    out << "Usage: " << kProgram << " " << g.name << (g.fields.empty() ? "" : " [NAME=VALUE]...")
+        << "\n"
+        << "Prints " << g.summary << ".\n";
+    if (!g.saveCommand.empty()) {
+        out << "'" << kProgram << " " << g.saveCommand
+            << " PATH [NAME=VALUE]...' saves these fields to a file instead.\n";
+    }
+    if (g.fields.empty()) {
+        out << "\nIt takes no fields.\n";
+        return;
+    }
+    out << "\nA field is named by its control name (NAME) or by its caption in lower case with\n"
+        << "hyphens (CAPTION NAME). A field not given keeps its start value. A combo takes\n"
+        << "any text as well as its choices.\n";
+    for (const FieldSpec& f : g.fields) {
+        if (f.slots > 0) {
+            out << "N is a slot, 0 to " << f.slots - 1 << ".\n";
+            break;
+        }
+    }
+    out << "\n";
+    std::vector<std::vector<std::string>> rows = {
+        {"NAME", "CAPTION NAME", "CAPTION", "START", "CHOICES"}};
+    for (const FieldSpec& f : g.fields) {
+        std::string choices;
+        switch (f.kind) {
+            case FieldKind::Check:
+                choices = "0 | 1";
+                break;
+            case FieldKind::GreyableCheck:
+                choices = "0 | 1 | 2";
+                break;
+            case FieldKind::OptionIndex:
+                for (std::size_t i = 0; i < f.choices.size(); ++i) {
+                    choices += (i == 0 ? "" : " | ") + std::to_string(i) + " " + f.choices[i];
+                }
+                break;
+            default:
+                choices = joined(f.choices, " | ", " | ");
+        }
+        const std::string caption = f.loadsFile     ? "(" + f.caption + ")"
+                                    : f.row.empty() ? f.caption
+                                                    : f.row + ": " + f.caption;
+        rows.push_back({f.name, f.captionName.empty() ? "-" : f.captionName, caption,
+                        f.loadsFile ? "-" : "\"" + f.start + "\"", choices});
+    }
+    std::vector<std::size_t> widths(rows[0].size(), 0);
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+    }
+    for (const auto& row : rows) printColumns(out, row, widths);
 }
 
 // The message names arguments and paths as given, and those may hold line breaks; they are
@@ -93,27 +216,6 @@ int fail(std::ostream& err, int status, const std::string& message) {
 
 }  // namespace
 
-FieldValues::FieldValues(const std::vector<FieldSpec>& fields,
-                         std::map<std::string, std::string> given)
-    : fields_(fields), given_(std::move(given)) {}
-
-const std::string& FieldValues::text(const std::string& name) const {
-    if (auto it = given_.find(name); it != given_.end()) return it->second;
-    for (const FieldSpec& f : fields_) {
-        if (f.name == name) return f.start;
-    }
-    static const std::string kEmpty;
-    return kEmpty;
-}
-
-int FieldValues::number(const std::string& name) const {
-    // Only asked of checks and indices, which were checked to be digits before any run.
-    const std::string& value = text(name);
-    return value.empty() ? 0 : std::stoi(value);
-}
-
-bool FieldValues::given(const std::string& name) const { return given_.count(name) != 0; }
-
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return fail(err, 2, "no generator given (try --help)");
     const std::string& first = args[0];
@@ -143,6 +245,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     if (generator == nullptr) return fail(err, 2, "unknown generator '" + first + "'");
 
+    for (std::size_t i = firstField; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            printGeneratorHelp(out, *generator);
+            return 0;
+        }
+    }
+
     std::map<std::string, std::string> given;
     for (std::size_t i = firstField; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -150,15 +259,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (eq == std::string::npos) return fail(err, 2, "'" + arg + "' is not NAME=VALUE");
         const std::string name = arg.substr(0, eq);
         const std::string value = arg.substr(eq + 1);
-        const FieldSpec* field = findField(*generator, name);
-        if (field == nullptr) {
-            return fail(err, 2, "unknown field '" + name + "' for " + generator->name);
-        }
-        if (auto why = badValue(*field, value)) return fail(err, 2, *why);
-        given[name] = value;  // the later of two wins
+        const std::optional<NamedField> field = findField(*generator, name);
+        if (!field) return fail(err, 2, unknownField(*generator, name));
+        if (auto why = badValue(*field->field, name, value)) return fail(err, 2, *why);
+        given[field->name] = value;  // the later of two wins, whichever names they go by
     }
 
-    const FieldValues values(generator->fields, std::move(given));
+    const FieldValues values(std::move(given));
     if (!savePath.empty()) {
         const Outcome saved = generator->save(values, savePath);
         if (!saved.ok) return fail(err, 1, saved.text);

@@ -7,34 +7,31 @@
 #include <string>
 #include <vector>
 
+#include "common/field_table.h"
+
 namespace quillbrook::cli {
 
-// How a field's value is checked before any generator runs (bad values exit with 2).
-enum class FieldKind {
-    Text,        // anything
-    Check012,    // "0", "1" or "2"
-    Check01,     // "0" or "1"
-    ColorIndex,  // "0" to "4"
-    Colour,      // one of the five colour option captions, exact case
-    Path,        // a file to load first (settings=, list=)
-};
-
+// One field a generator takes, as --help lists it.
 struct FieldSpec {
-    std::string name;
+    std::string name;         // the control name; in "slotN.name", N stands for the slot
+    std::string caption;      // as the window shows it
+    std::string captionName;  // the caption in lower case with hyphens; unique in a generator
     FieldKind kind = FieldKind::Text;
     std::string start;  // the start value the window gives the control
+    Choices choices{};
+    std::string row;         // the caption of the field's row, where captions repeat
+    bool loadsFile = false;  // settings=, list=: a file read before the other fields
+    int slots = 0;           // nonzero: one such field for each slot N from 0
 };
 
-// The fields of one run: what was given on the command line over the start values.
+// The fields given on the command line, each under its control name ("slot3.name" for a slot).
 class FieldValues {
   public:
-    FieldValues(const std::vector<FieldSpec>& fields, std::map<std::string, std::string> given);
-    const std::string& text(const std::string& name) const;  // given value, else start value
-    int number(const std::string& name) const;  // for checks and indices (already validated)
-    bool given(const std::string& name) const;
+    explicit FieldValues(std::map<std::string, std::string> given) : given_(std::move(given)) {}
+    bool given(const std::string& name) const { return given_.count(name) != 0; }
+    const std::string& text(const std::string& name) const { return given_.at(name); }
 
   private:
-    const std::vector<FieldSpec>& fields_;
     std::map<std::string, std::string> given_;
 };
 
@@ -59,6 +56,9 @@ struct Generator {
 
 // The one table of generators, in the order --help lists them.
 const std::vector<Generator>& generators();
+
+// A caption as a field name: lower case, spaces as hyphens ("Link Style" -> "link-style").
+std::string captionName(const std::string& caption);
 
 // Runs the command line (arguments without the program name); returns the exit status.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -14,20 +14,13 @@ Generator fixedText(const char* name, const char* summary, const std::string& (*
 
 }  // namespace
 
-Generator blogStep1Generator() {
-    return fixedText("blog-step1", "step 1 of the code that hides the blog", blogStep1Code);
-}
-
-Generator blogStep2Generator() {
-    return fixedText("blog-step2", "step 2 of the code that hides the blog", blogStep2Code);
-}
-
-Generator contactBoxGenerator() {
-    return fixedText("contact-box", "the code that hides the contact box", contactBoxCode);
-}
-
-Generator urlTableGenerator() {
-    return fixedText("url-table", "the code that hides the URL table", urlTableCode);
+std::vector<Generator> fixedSnippetGenerators() {
+    return {
+        fixedText("blog-step1", "step 1 of the code that hides the blog", blogStep1Code),
+        fixedText("blog-step2", "step 2 of the code that hides the blog", blogStep2Code),
+        fixedText("contact-box", "the code that hides the contact box", contactBoxCode),
+        fixedText("url-table", "the code that hides the URL table", urlTableCode),
+    };
 }
 
 }  // namespace quillbrook::cli

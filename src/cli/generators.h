@@ -1,22 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "cli/cli.h"
 
-// One entry of the generator table per window; each lives beside its siblings in src/cli/.
+// The entries of the generator table, one function per source file in src/cli/.
 namespace quillbrook::cli {
 
 Generator pageStyleGenerator();
 Generator friendsGenerator();
-Generator musicGenerator();
-Generator pictureGenerator();
-Generator tablesGenerator();
-Generator scrollBarsGenerator();
-Generator fallingTextGenerator();
-Generator cursorGenerator();
-Generator borderGenerator();
-Generator blogStep1Generator();
-Generator blogStep2Generator();
-Generator contactBoxGenerator();
-Generator urlTableGenerator();
+// music, picture, tables, scroll-bars, falling-text, cursor, border
+std::vector<Generator> recordGenerators();
+// blog-step1, blog-step2, contact-box, url-table
+std::vector<Generator> fixedSnippetGenerators();
 
 }  // namespace quillbrook::cli

@@ -1,50 +1,114 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "cli/cli.h"
+#include "common/field_table.h"
+#include "settings_files/settings_file.h"
 
 namespace quillbrook::cli {
 
-// One field of a window whose builder takes a plain record: a text, or a check box (0 or 1).
+// The fields of a window's table as the command line takes them.
 template <class Record>
-struct RecordField {
-    const char* name;
-    std::variant<std::string Record::*, bool Record::*> member;
+std::vector<FieldSpec> fieldSpecs(FieldTable<Record> table) {
+    const Record start{};
+    std::vector<FieldSpec> fields;
+    for (const RecordField<Record>& f : table) {
+        FieldSpec field;
+        field.name = f.name;
+        field.caption = f.caption;
+        field.kind = f.kind;
+        field.start = fieldText(start, f);
+        field.choices = f.choices;
+        field.row = f.row;
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+// A generator whose fields are those of one window record: each run starts from the start
+// values (or from the file given in fileField), sets the fields given on top, then builds the
+// code or saves the file.
+template <class Record>
+struct RecordGenerator {
+    std::string name;
+    std::string summary;
+    FieldTable<Record> table;
+    std::function<Outcome(const Record&)> build;
+
+    // Fields beyond the table, and how they go into the record after the table's.
+    std::vector<FieldSpec> moreFields{};
+    std::function<void(Record&, const FieldValues&)> applyMore{};
+
+    // For a record that has a file: the field naming a file to read first, how to read it, the
+    // command that saves it, and how (each failure gives the reason alone).
+    FieldSpec fileField{};
+    std::function<std::optional<Record>(const std::string& path, std::string& error)> load{};
+    std::string saveCommand{};
+    std::function<std::optional<std::string>(const std::string& path, const Record&)> save{};
 };
 
-// A generator whose fields map one to one onto the members of Record. A default Record holds
-// the window's start values, so these are taken from it.
 template <class Record>
-Generator recordGenerator(std::string name, std::string summary,
-                          std::vector<RecordField<Record>> fields,
-                          std::string (*build)(const Record&)) {
-    const Record start;
+Generator makeGenerator(RecordGenerator<Record> recipe) {
     Generator g;
-    g.name = std::move(name);
-    g.summary = std::move(summary);
-    for (const RecordField<Record>& f : fields) {
-        if (const auto* text = std::get_if<std::string Record::*>(&f.member)) {
-            g.fields.push_back({f.name, FieldKind::Text, start.**text});
-        } else {
-            const bool ticked = start.*std::get<bool Record::*>(f.member);
-            g.fields.push_back({f.name, FieldKind::Check01, ticked ? "1" : "0"});
-        }
+    g.name = recipe.name;
+    g.summary = recipe.summary;
+    g.fields = fieldSpecs(recipe.table);
+    g.fields.insert(g.fields.end(), recipe.moreFields.begin(), recipe.moreFields.end());
+    if (recipe.load) {
+        recipe.fileField.loadsFile = true;
+        g.fields.push_back(recipe.fileField);
     }
-    g.build = [fields = std::move(fields), build](const FieldValues& values) {
-        Record record;
-        for (const RecordField<Record>& f : fields) {
-            if (const auto* text = std::get_if<std::string Record::*>(&f.member)) {
-                record.** text = values.text(f.name);
-            } else {
-                record.*std::get<bool Record::*>(f.member) = values.number(f.name) == 1;
+    // The record of one run, or the reason it cannot be had.
+    auto recordOf = [recipe](const FieldValues& values,
+                             std::string& error) -> std::optional<Record> {
+        Record record{};
+        if (recipe.load && values.given(recipe.fileField.name)) {
+            const std::string& path = values.text(recipe.fileField.name);
+            std::string reason;
+            std::optional<Record> loaded = recipe.load(path, reason);
+            if (!loaded) {
+                error = cannotLoadMessage(path, reason);
+                return std::nullopt;
             }
+            record = std::move(*loaded);
         }
-        return Outcome::success(build(record));
+        for (const RecordField<Record>& f : recipe.table) {
+            const std::string name(f.name);
+            if (values.given(name)) setFieldText(record, f, values.text(name));
+        }
+        if (recipe.applyMore) recipe.applyMore(record, values);
+        return record;
     };
+    g.build = [recordOf, build = recipe.build](const FieldValues& values) {
+        std::string error;
+        const std::optional<Record> record = recordOf(values, error);
+        if (!record) return Outcome::failure(error);
+        return build(*record);
+    };
+    if (recipe.save) {
+        g.saveCommand = recipe.saveCommand;
+        g.save = [recordOf, save = recipe.save](const FieldValues& values,
+                                                const std::string& path) {
+            std::string error;
+            const std::optional<Record> record = recordOf(values, error);
+            if (!record) return Outcome::failure(error);
+            if (auto why = save(path, *record)) {
+                return Outcome::failure(cannotSaveMessage(path, *why));
+            }
+            return Outcome::success("");
+        };
+    }
     return g;
+}
+
+// For builders that cannot fail.
+template <class Record>
+std::function<Outcome(const Record&)> always(std::string (*build)(const Record&)) {
+    return [build](const Record& record) { return Outcome::success(build(record)); };
 }
 
 }  // namespace quillbrook::cli

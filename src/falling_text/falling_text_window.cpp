@@ -5,8 +5,10 @@
 
 #include "common/colour_options.h"
 #include "falling_text/falling_text_code.h"
+#include "falling_text/falling_text_fields.h"
 #include "ui/code_box.h"
 #include "ui/copy_button.h"
+#include "ui/field_controls.h"
 
 namespace quillbrook {
 namespace {
@@ -78,14 +80,14 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     setObjectName("Form11");
     ui::setUpWindow(this, "Falling Text Editor", 4680, 6750 + ui::kCopyRowTwips);
 
-    Label1 = ui::addLabel(this, "Label1", "Text to fall", 120, 120, 1215, 495);
+    const FieldTable<FallingTextFields> fields = fallingTextFields();
     Text1 = ui::addTextBox(this, "Text1", 1080, 120, 3495, 765);
-    Label1->setBuddy(Text1);
-    Text1->setAccessibleName("Text to fall");
-    Check1 = ui::addCheckBox(this, "Check1", "Big", 120, 960, 1215, 495);
+    Label1 = ui::addCaption(this, ui::captionOf(fields, "Text1"), Text1, {120, 1215, 120, 495},
+                            "Label1");
+    Check1 = ui::addCheckBox(this, "Check1", ui::captionOf(fields, "Check1"), 120, 960, 1215, 495);
     Text3 = ui::addLineEdit(this, "Text3", 720, 1080, 255, 285);
-    Text3->setText("1");
-    Text3->setAccessibleName("Big size");
+    Text3->setText(QString::fromStdString(startText(fieldNamed(fields, "Text3"))));
+    Text3->setAccessibleName(ui::captionOf(fields, "Text3"));
     Text3->setTextMargins(0, 0, 0, 0);
     sizeNote = ui::addLabel(this, "sizeNote",
                             QStringLiteral("Sizes above %1 count as %1").arg(kMaxFallingTextSize),
@@ -103,21 +105,18 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
     // The option shown is the colour that will be written.
     Option1.at(colorIndex)->setChecked(true);
 
-    Label4 = ui::addLabel(this, "Label4", "Special Text, Double Click to add to code", 120, 1920,
-                          4455, 255);
     List1 = addList(this, "List1", 120, 2280, 1815, 2010);
+    Label4 = ui::addCaption(this, "Special Text, Double Click to add to code", List1,
+                            {120, 4455, 1920, 255}, "Label4");
     List2 = addList(this, "List2", 2040, 2280, 2535, 2010);
     for (const SpecialCharacter& c : kSpecialCharacters) {
         List1->addItem(QString::fromUtf8(c.entity));
         List2->addItem(QString::fromUtf8(c.description));
     }
-    Label4->setBuddy(List1);
     Label5 = ui::addLabel(this, "Label5", "Label5", 1800, 3120, 1215, 495);
     Label5->hide();
-    Label2 = ui::addLabel(this, "Label2", "Code:", 120, 4320, 1215, 495);
     Text2 = ui::addCodeBox(this, "Text2", 120, 4560, 4455, 1935);
-    Label2->setBuddy(Text2);
-    Text2->setAccessibleName("Code");
+    Label2 = ui::addCaption(this, "Code:", Text2, {120, 1215, 4320, 495}, "Label2");
     Label3 = ui::addLabel(this, "Label3", "*Doesn't work in Netscape", 120, 6480, 1935, 255);
     ui::addCopyButton(this, Text2, 6750);
 

@@ -4,18 +4,19 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
+#include "friends/friend_fields.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
 #include "settings_files/settings_file.h"
 #include "ui/code_box.h"
 #include "ui/controls.h"
 #include "ui/copy_button.h"
+#include "ui/field_controls.h"
 #include "ui/file_drops.h"
 
 namespace quillbrook {
 namespace {
 
-const QStringList kCounts = {"1", "2", "3", "4", "5"};
 const QString kEditFriend = QStringLiteral("Edit Friend");
 
 QString qt(const std::optional<std::string>& field) {
@@ -28,11 +29,15 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
     setObjectName("Form10");
     ui::setUpWindow(this, "Friend Editor", 7020, 7845 + ui::kCopyRowTwips);
 
+    const FieldTable<FriendGrid> fields = friendGridFields();
+    const std::span<const FriendSlotField> slotFields = friendSlotFields();
+
+    // One sentence: "I want [2] Rows with [4] Friends in each row".
     Label1 = ui::addLabel(this, "Label1", "I want", 1440, 360, 1215, 255);
-    Combo1 = ui::addCombo(this, "Combo1", kCounts, "2", 2040, 360, 615, 315);
+    Combo1 = ui::addCombo(this, fieldNamed(fields, "Combo1"), 2040, 360, 615, 315);
     Label2 = ui::addLabel(this, "Label2", "Rows with ", 2760, 360, 1215, 255);
-    Combo2 = ui::addCombo(this, "Combo2", kCounts, "4", 3600, 360, 615, 315);
-    Label3 = ui::addLabel(this, "Label3", "Friends in each row", 4320, 360, 1455, 255);
+    Combo2 = ui::addCombo(this, fieldNamed(fields, "Combo2"), 3600, 360, 615, 315);
+    Label3 = ui::addLabel(this, "Label3", ui::captionOf(fields, "Combo2"), 4320, 360, 1455, 255);
 
     // Columns of buttons are positions within a row, so the buttons look like the grid.
     for (int i = 0; i < kFriendSlotCount; ++i) {
@@ -44,20 +49,21 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { editFriend(i); });
     }
 
-    Label4 = ui::addLabel(this, "Label4", "Friends Name", 240, 3600, 1215, 255);
     Text1 = ui::addLineEdit(this, "Text1", 2400, 3600, 1455, 285);
-    Label5 = ui::addLabel(this, "Label5", "URL to Friends Myspace", 240, 3960, 2055, 255);
+    Label4 = ui::addCaption(this, ui::captionOf(slotFields[0]), Text1, {240, 1215, 3600}, "Label4");
     Text2 = ui::addLineEdit(this, "Text2", 2400, 3960, 4335, 285);
-    Label6 = ui::addLabel(this, "Label6", "URL to Friends Image", 240, 4320, 2055, 255);
+    Label5 = ui::addCaption(this, ui::captionOf(slotFields[1]), Text2, {240, 2055, 3960}, "Label5");
     Text3 = ui::addLineEdit(this, "Text3", 2400, 4320, 4335, 285);
+    Label6 = ui::addCaption(this, ui::captionOf(slotFields[2]), Text3, {240, 2055, 4320}, "Label6");
     Command3 = ui::addButton(this, "Command3", "Save List As", 240, 4920, 1215, 255);
     Text5 = ui::addLineEdit(this, "Text5", 1560, 4920, 1215, 285);
-    Label7 = ui::addLabel(this, "Label7", "View all of My Friends Link", 2880, 4920, 1935, 495);
-    Label7->setWordWrap(true);
     Command2 = ui::addButton(this, "Command2", "Save Friend", 5520, 4920, 1215, 495);
     Command4 = ui::addButton(this, "Command4", "Load List", 240, 5280, 1215, 255);
     Text6 = ui::addLineEdit(this, "Text6", 1560, 5280, 1215, 285);
     Text7 = ui::addLineEdit(this, "Text7", 2880, 5280, 2535, 285);
+    Label7 = ui::addCaption(this, ui::captionOf(fields, "Text7"), Text7, {2880, 1935, 4920, 495},
+                            "Label7");
+    Label7->setWordWrap(true);
     Label8 = ui::addLabel(this, "Label8",
                           "Put this code at the very end of the About Me section. Everything "
                           "after this code will not show up in your profile.",
@@ -66,16 +72,8 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
     Text4 = ui::addCodeBox(this, "Text4", 120, 6120, 6735, 1575);
     ui::addCopyButton(this, Text4, 7845);
 
-    Label4->setBuddy(Text1);
-    Label5->setBuddy(Text2);
-    Label6->setBuddy(Text3);
-    Label7->setBuddy(Text7);
-    Text1->setAccessibleName(Label4->text());
-    Text2->setAccessibleName(Label5->text());
-    Text3->setAccessibleName(Label6->text());
     Text5->setAccessibleName("Path to save the list to");
     Text6->setAccessibleName("Path to load a list from");
-    Text7->setAccessibleName(Label7->text());
     Text4->setAccessibleName("Friend list code");
     showEditPanel(false);
 

@@ -10,18 +10,16 @@ Form16::Form16(OpenPiece openPiece, QWidget* parent)
     : QWidget(parent), openPiece_(std::move(openPiece)) {
     setObjectName("Form16");
     ui::setUpWindow(this, "Open Code", 7200, 6495);
-    Label1 = ui::addLabel(this, "Label1",
-                          "Paste the code from your profile here, all of it if you like, then "
-                          "press Open:",
-                          120, 120, 6960, 255);
     Text1 = ui::addCodeBox(this, "Text1", 120, 480, 6960, 3375);
-    ui::captionFor(Label1, Text1);
+    Label1 = ui::addCaption(this,
+                            "Paste the code from your profile here, all of it if you like, then "
+                            "press Open:",
+                            Text1, {120, 6960, 120});
     Command1 = ui::addButton(this, "Command1", "Open", 5865, 3960, 1215, 375);
-    Label2 = ui::addLabel(this, "Label2", "Found:", 120, 4080, 2415, 255);
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     ui::place(List1, 120, 4440, 6960, 1935);
-    ui::captionFor(Label2, List1);
+    Label2 = ui::addCaption(this, "Found:", List1, {120, 2415, 4080});
     connect(Command1, &QPushButton::clicked, this, &Form16::open);
     Text1->setFocus();
 }

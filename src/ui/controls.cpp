@@ -128,20 +128,28 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
     return label;
 }
 
-void captionFor(QLabel* label, QWidget* field) {
-    label->setObjectName("label:" + label->text());
-    label->setBuddy(field);
-}
-
-QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width) {
+QLabel* addCaption(QWidget* parent, const QString& text, QWidget* field, CaptionPlace place,
+                   const char* name) {
     auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setWordWrap(true);
-    const int height = 2 * label->fontMetrics().height() + 2;
-    label->setGeometry(px(left), field->geometry().center().y() - height / 2 + 1, px(width),
-                       height);
-    captionFor(label, field);
-    field->setAccessibleName(text);
+    label->setObjectName(name != nullptr ? QString::fromLatin1(name) : "label:" + text);
+    if (place.top == kBesideField) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setWordWrap(true);
+        const int height = 2 * label->fontMetrics().height() + 2;
+        label->setGeometry(px(place.left), field->geometry().center().y() - height / 2 + 1,
+                           px(place.width), height);
+    } else {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui::place(label, place.left, place.top, place.width, place.height);
+    }
+    if (field == nullptr) return label;
+    label->setBuddy(field);
+    label->stackUnder(field);
+    if (qobject_cast<QAbstractButton*>(field) == nullptr) {
+        QString spoken = text;
+        if (spoken.endsWith(':')) spoken.chop(1);
+        field->setAccessibleName(spoken.trimmed());
+    }
     return label;
 }
 

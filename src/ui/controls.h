@@ -46,14 +46,24 @@ class CheckBox : public QCheckBox {
 // places it in twips.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                  int width, int height);
-// Makes label the caption of field: named "label:" and the caption, with the field as its
-// buddy (so Alt and assistive technology reach the field through it).
-void captionFor(QLabel* label, QWidget* field);
-// A row caption left of its field (left and width in twips), centred on the field's height.
-// The field becomes the label's buddy and takes the caption as its accessible name. A caption
-// too long for its width wraps onto a second line rather than being cut off.
-// Named "label:" and the caption, as the main window's captions are.
-QLabel* addFieldLabel(QWidget* parent, const QString& text, QWidget* field, int left, int width);
+// Where a caption stands, in twips: from left for width, at the drawn top and height, or with
+// kBesideField centred on its field's height, wrapping onto a second line rather than being cut
+// off.
+inline constexpr int kBesideField = -1;
+struct CaptionPlace {
+    int left;
+    int width;
+    int top = kBesideField;
+    int height = 255;
+};
+
+// The one way a window puts a caption by a field (or by nothing, as "px" after a box). The
+// label is named as the window's code names it, or else "label:" and its text. It stays below
+// its field, which becomes its buddy (Alt and assistive tools reach the field through it) and,
+// unless it is a button that names itself, takes the caption less a closing colon as its
+// accessible name.
+QLabel* addCaption(QWidget* parent, const QString& text, QWidget* field, CaptionPlace place,
+                   const char* name = nullptr);
 // Widens a one-line label whose caption the window's face draws wider than the drawn width.
 void widenToFit(QLabel* label);
 // Single-line fields, also the combos' own, take texts up to kLongestFieldText whole.

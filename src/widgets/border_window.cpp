@@ -4,7 +4,9 @@
 #include "ui/code_box.h"
 #include "ui/controls.h"
 #include "ui/copy_button.h"
+#include "ui/field_controls.h"
 #include "widgets/border_code.h"
+#include "widgets/widget_fields.h"
 
 namespace quillbrook {
 
@@ -20,8 +22,8 @@ Form15::Form15(QWidget* parent) : QWidget(parent) {
     }
 
     Text1 = ui::addLineEdit(this, "Text1", 1020, 510, 495, 285);
-    ui::addFieldLabel(this, "Thickness", Text1, 120, 855);
-    ui::addLabel(this, "label:px", "px", 1575, 540, 375, 255);
+    ui::addCaption(this, ui::captionOf(borderFields(), "Text1"), Text1, {120, 855});
+    ui::addCaption(this, "px", nullptr, {1575, 375, 540});
 
     Text2 = ui::addCodeBox(this, "Text2", 120, 960, 4440, 1695);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,7 +6,9 @@
 #include "ui/code_box.h"
 #include "ui/controls.h"
 #include "ui/copy_button.h"
+#include "ui/field_controls.h"
 #include "widgets/cursor_code.h"
+#include "widgets/widget_fields.h"
 
 namespace quillbrook {
 namespace {
@@ -80,7 +82,9 @@ Form6::Form6(QWidget* parent) : QWidget(parent) {
     if (const QRect gap = spaceRunRect(Label1, "here       then"); !gap.isNull()) {
         Text1->move(gap.center() - QPoint(Text1->width() / 2, Text1->height() / 2));
     }
+    // The instruction is the box's caption; assistive tools get the short name.
     Label1->setBuddy(Text1);
+    Text1->setAccessibleName(ui::captionOf(cursorFields(), "Text1"));
 
     setTabOrder(Text1, Text2);
     Text1->setFocus();

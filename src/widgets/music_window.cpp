@@ -2,7 +2,9 @@
 
 #include "ui/code_box.h"
 #include "ui/copy_button.h"
+#include "ui/field_controls.h"
 #include "widgets/snippet_code.h"
+#include "widgets/widget_fields.h"
 
 namespace quillbrook {
 
@@ -10,11 +12,12 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
     setObjectName("Form5");
     ui::setUpWindow(this, "Add Music", 4440, 2565 + ui::kCopyRowTwips);
 
+    const FieldTable<MusicFields> fields = musicFields();
     Text1 = ui::addLineEdit(this, "Text1", 1200, 120, 3120, 285);
-    ui::addFieldLabel(this, "Music URL", Text1, 120, 1020);
-    Check1 = ui::addCheckBox(this, "Check1", "Auto Play", 120, 540, 1335, 255);
-    Check2 = ui::addCheckBox(this, "Check2", "Loop", 1560, 540, 1095, 255);
-    Check3 = ui::addCheckBox(this, "Check3", "Hidden", 2760, 540, 1215, 255);
+    ui::addCaption(this, ui::captionOf(fields, "Text1"), Text1, {120, 1020});
+    Check1 = ui::addCheckBox(this, "Check1", ui::captionOf(fields, "Check1"), 120, 540, 1335, 255);
+    Check2 = ui::addCheckBox(this, "Check2", ui::captionOf(fields, "Check2"), 1560, 540, 1095, 255);
+    Check3 = ui::addCheckBox(this, "Check3", ui::captionOf(fields, "Check3"), 2760, 540, 1215, 255);
     Text2 = ui::addCodeBox(this, "Text2", 120, 960, 4200, 1485);
     ui::addCopyButton(this, Text2, 2565);
 
@@ -26,12 +29,8 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
 }
 
 void Form5::generate() {
-    MusicFields f;
-    f.Text1 = Text1->text().toStdString();
-    f.Check1 = Check1->value() == 1;
-    f.Check2 = Check2->value() == 1;
-    f.Check3 = Check3->value() == 1;
-    Text2->setPlainText(QString::fromStdString(generateMusicCode(f)));
+    Text2->setPlainText(
+        QString::fromStdString(generateMusicCode(ui::readFields(this, musicFields()))));
 }
 
 }  // namespace quillbrook

@@ -3,7 +3,9 @@
 #include "ui/code_box.h"
 #include "ui/controls.h"
 #include "ui/copy_button.h"
+#include "ui/field_controls.h"
 #include "widgets/snippet_code.h"
+#include "widgets/widget_fields.h"
 
 namespace quillbrook {
 
@@ -12,23 +14,24 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
     ui::setUpWindow(this, "Add Image", 4680, 3195 + ui::kCopyRowTwips);
 
     constexpr int kLabelLeft = 120, kLabelWidth = 1020, kFieldLeft = 1200;
-    Text1 = ui::addLineEdit(this, "Text1", kFieldLeft, 120, 3360, 285);
-    ui::addFieldLabel(this, "Image URL", Text1, kLabelLeft, kLabelWidth);
-    Text2 = ui::addLineEdit(this, "Text2", kFieldLeft, 480, 615, 285);
-    ui::addFieldLabel(this, "Height", Text2, kLabelLeft, kLabelWidth);
-    Text3 = ui::addLineEdit(this, "Text3", kFieldLeft, 840, 615, 285);
-    ui::addFieldLabel(this, "Width", Text3, kLabelLeft, kLabelWidth);
+    const FieldTable<PictureFields> fields = pictureFields();
+    auto row = [&](const char* name, int top, int width) {
+        QLineEdit* edit = ui::addLineEdit(this, name, kFieldLeft, top, width, 285);
+        ui::addCaption(this, ui::captionOf(fields, name), edit, {kLabelLeft, kLabelWidth});
+        return edit;
+    };
+    Text1 = row("Text1", 120, 3360);
+    Text2 = row("Text2", 480, 615);
+    Text3 = row("Text3", 840, 615);
     // One note for both size boxes, level with the gap between them.
-    const QString noteText = "Leave blank for origional size";
-    QLabel* note = ui::addLabel(this, ("label:" + noteText).toLatin1().constData(), noteText, 1920,
-                                480, 2700, 645);
+    QLabel* note =
+        ui::addCaption(this, "Leave blank for origional size", nullptr, {1920, 2700, 480, 645});
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     note->setWordWrap(true);
-    Text4 = ui::addLineEdit(this, "Text4", kFieldLeft, 1200, 3360, 285);
-    ui::addFieldLabel(this, "Link", Text4, kLabelLeft, kLabelWidth);
+    Text4 = row("Text4", 1200, 3360);
     Text5 = ui::addCodeBox(this, "Text5", 120, 1920, 4440, 1155);
     ui::addCopyButton(this, Text5, 3195);
-    ui::captionFor(ui::addLabel(this, "", "Code :", 120, 1620, 1215, 255), Text5);
+    ui::addCaption(this, "Code :", Text5, {120, 1215, 1620});
 
     for (QLineEdit* field : {Text1, Text2, Text3, Text4}) {
         connect(field, &QLineEdit::textChanged, this, &Form7::generate);
@@ -36,12 +39,8 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
 }
 
 void Form7::generate() {
-    PictureFields f;
-    f.Text1 = Text1->text().toStdString();
-    f.Text2 = Text2->text().toStdString();
-    f.Text3 = Text3->text().toStdString();
-    f.Text4 = Text4->text().toStdString();
-    Text5->setPlainText(QString::fromStdString(generatePictureCode(f)));
+    Text5->setPlainText(
+        QString::fromStdString(generatePictureCode(ui::readFields(this, pictureFields()))));
 }
 
 }  // namespace quillbrook

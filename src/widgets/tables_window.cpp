@@ -4,17 +4,12 @@
 #include "ui/code_box.h"
 #include "ui/controls.h"
 #include "ui/copy_button.h"
+#include "ui/field_controls.h"
 #include "widgets/table_code.h"
+#include "widgets/widget_fields.h"
 
 namespace quillbrook {
 namespace {
-
-const QStringList kPositions = {"Top Left",    "Top Center",    "Top Right",
-                                "Center Left", "Center Center", "Center Right",
-                                "Bottom Left", "Bottom Center", "Bottom Right"};
-const QStringList kTilings = {"no-repeat", "repeat-x", "repeat-y", "repeat"};
-const QStringList kBorderStyles = {"none",   "solid", "dotted", "dashed", "double",
-                                   "Groove", "Ridge", "Inset",  "OutSet"};
 
 // Rows stand 360 twips apart, captions at the left, fields from 2400 (which puts the swatch
 // rows at 3720, right of their 1215-wide fields).
@@ -27,40 +22,42 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
     setObjectName("Form8");
     ui::setUpWindow(this, "Tables", 6240, 6000 + ui::kCopyRowTwips);
 
-    auto caption = [this](const char* text, QWidget* field) {
-        ui::addFieldLabel(this, text, field, kLabelLeft, kLabelWidth);
+    const FieldTable<TableFields> fields = tableFields();
+    auto caption = [&](const char* name, QWidget* field) {
+        ui::addCaption(this, ui::captionOf(fields, name), field, {kLabelLeft, kLabelWidth});
     };
     auto unit = [this](const QString& text, int left, int row) {
-        ui::addLabel(this, ("label:" + text).toLatin1().constData(), text, left, rowTop(row) + 30,
-                     375, 255);
+        ui::addCaption(this, text, nullptr, {left, 375, rowTop(row) + 30});
+    };
+    auto combo = [&](const char* name, int row) {
+        QComboBox* box =
+            ui::addCombo(this, fieldNamed(fields, name), kFieldLeft, rowTop(row), 1815, 315);
+        caption(name, box);
+        return box;
     };
 
     BGC = ui::addLineEdit(this, "BGC", kFieldLeft, rowTop(1), 1215, 285);
-    backgroundSwatches = new ColorSwatchPalette(BGC, 2, "Background Color");
-    caption("Background Color", BGC);
+    backgroundSwatches = new ColorSwatchPalette(BGC, 2, ui::captionOf(fields, "BGC"));
+    caption("BGC", BGC);
 
     Text1 = ui::addLineEdit(this, "Text1", kFieldLeft, rowTop(2), 615, 285);
-    caption("Opacity", Text1);
+    caption("Text1", Text1);
     unit("%", kFieldLeft + 675, 2);
 
     Text3 = ui::addLineEdit(this, "Text3", kFieldLeft, rowTop(3), 3720, 285);
-    caption("Background Image URL", Text3);
+    caption("Text3", Text3);
 
-    Combo2 = ui::addCombo(this, "Combo2", kPositions, "Top Left", kFieldLeft, rowTop(4), 1815, 315);
-    caption("Background Image Position", Combo2);
-
-    Combo3 = ui::addCombo(this, "Combo3", kTilings, "no-repeat", kFieldLeft, rowTop(5), 1815, 315);
-    caption("Image Tiled", Combo3);
+    Combo2 = combo("Combo2", 4);
+    Combo3 = combo("Combo3", 5);
 
     Text2 = ui::addLineEdit(this, "Text2", kFieldLeft, rowTop(6), 1215, 285);
-    borderSwatches = new ColorSwatchPalette(Text2, 14, "Border Color");
-    caption("Border Color", Text2);
+    borderSwatches = new ColorSwatchPalette(Text2, 14, ui::captionOf(fields, "Text2"));
+    caption("Text2", Text2);
 
-    Combo1 = ui::addCombo(this, "Combo1", kBorderStyles, "", kFieldLeft, rowTop(7), 1815, 315);
-    caption("Border Style", Combo1);
+    Combo1 = combo("Combo1", 7);
 
     Text5 = ui::addLineEdit(this, "Text5", kFieldLeft, rowTop(8), 615, 285);
-    caption("Border Thickness", Text5);
+    caption("Text5", Text5);
     unit("px", kFieldLeft + 675, 8);
 
     Text4 = ui::addCodeBox(this, "Text4", 120, rowTop(9) + 120, 6000, 6000 - rowTop(9) - 240);
@@ -77,16 +74,8 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
 }
 
 void Form8::generate() {
-    TableFields f;
-    f.BGC = BGC->text().toStdString();
-    f.Text1 = Text1->text().toStdString();
-    f.Text3 = Text3->text().toStdString();
-    f.Combo2 = Combo2->currentText().toStdString();
-    f.Combo3 = Combo3->currentText().toStdString();
-    f.Text2 = Text2->text().toStdString();
-    f.Combo1 = Combo1->currentText().toStdString();
-    f.Text5 = Text5->text().toStdString();
-    Text4->setPlainText(QString::fromStdString(generateTableCode(f)));
+    Text4->setPlainText(
+        QString::fromStdString(generateTableCode(ui::readFields(this, tableFields()))));
 }
 
 }  // namespace quillbrook

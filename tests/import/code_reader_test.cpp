@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -14,7 +15,6 @@
 namespace quillbrook {
 namespace {
 
-using cli::FieldKind;
 using cli::Generator;
 
 const Generator& generator(const std::string& name) {
@@ -28,7 +28,7 @@ const Generator& generator(const std::string& name) {
 std::optional<std::string> oracle(const std::string& name,
                                   const std::map<std::string, std::string>& given) {
     const Generator& g = generator(name);
-    const cli::Outcome built = g.build(cli::FieldValues(g.fields, given));
+    const cli::Outcome built = g.build(cli::FieldValues(given));
     if (!built.ok) return std::nullopt;
     return built.text;
 }
@@ -106,25 +106,34 @@ class FieldMaker {
     // A value for every field of the generator (a few are left at their start values).
     std::map<std::string, std::string> fieldsFor(const Generator& g) {
         std::map<std::string, std::string> given;
+        // Each control name, a slot field's once for each slot.
+        std::vector<std::pair<std::string, const cli::FieldSpec*>> fields;
         for (const cli::FieldSpec& f : g.fields) {
+            if (f.loadsFile) continue;
+            for (int slot = 0; slot < std::max(f.slots, 1); ++slot) {
+                std::string name = f.name;
+                if (f.slots > 0) name.replace(name.find('N'), 1, std::to_string(slot));
+                fields.emplace_back(name, &f);
+            }
+        }
+        for (const auto& [name, f] : fields) {
             if (chance(15)) continue;
-            switch (f.kind) {
+            switch (f->kind) {
                 case FieldKind::Text:
-                    given[f.name] = text();
+                case FieldKind::Combo:
+                    given[name] = text();
                     break;
-                case FieldKind::Check012:
-                    given[f.name] = pick({"0", "1", "1", "2"});
+                case FieldKind::GreyableCheck:
+                    given[name] = pick({"0", "1", "1", "2"});
                     break;
-                case FieldKind::Check01:
-                    given[f.name] = pick({"0", "1"});
+                case FieldKind::Check:
+                    given[name] = pick({"0", "1"});
                     break;
-                case FieldKind::ColorIndex:
-                    given[f.name] = pick({"0", "1", "2", "3", "4"});
+                case FieldKind::OptionIndex:
+                    given[name] = pick({"0", "1", "2", "3", "4"});
                     break;
-                case FieldKind::Colour:
-                    given[f.name] = pick({"White", "Black", "Blue", "Green", "Red"});
-                    break;
-                case FieldKind::Path:
+                case FieldKind::OptionCaption:
+                    given[name] = pick({"White", "Black", "Blue", "Green", "Red"});
                     break;
             }
         }

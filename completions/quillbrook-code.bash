@@ -1,0 +1,64 @@
+# bash completion for quillbrook-code: the generators, then the fields of the one named,
+# as the program itself lists them (so the two never disagree).
+
+_quillbrook_code_fields() {
+    "$1" "$2" --help 2>/dev/null | awk '
+        /^N is a slot, 0 to [0-9]+\.$/ { last = $NF + 0 }
+        listing {
+            for (column = 1; column <= 2; column++) {
+                name = $column
+                if (name == "-") continue
+                if (name ~ /^slotN/) {
+                    for (slot = 0; slot <= last; slot++) { print "slot" slot substr(name, 6) "=" }
+                } else if (!seen[name]++) {
+                    print name "="
+                }
+            }
+        }
+        /^  NAME  / { listing = 1 }'
+}
+
+_quillbrook_code() {
+    local program=${COMP_WORDS[0]} line=${COMP_LINE:0:COMP_POINT}
+    local current=${line##*[[:space:]]}
+    local -a words
+    read -ra words <<<"$line"
+    [[ -z $current ]] && words+=("")
+    COMPREPLY=()
+
+    if ((${#words[@]} <= 2)); then
+        local generators
+        generators=$("$program" --help 2>/dev/null | awk '/^Generators:/ { on = 1; next } on { print $1 }')
+        COMPREPLY=($(compgen -W "$generators save-settings save-friends --help --version" -- "$current"))
+        return
+    fi
+
+    local generator=${words[1]}
+    case $generator in
+        save-settings | save-friends)
+            if ((${#words[@]} == 3)); then
+                COMPREPLY=($(compgen -f -- "$current"))
+                return
+            fi
+            [[ $generator == save-settings ]] && generator=page-style || generator=friends
+            ;;
+    esac
+
+    if [[ $current == *=* ]]; then
+        # A file to read first: complete the path after the "=".
+        local name=${current%%=*} prefix=
+        [[ $COMP_WORDBREAKS == *=* ]] || prefix="$name="
+        if [[ $name == settings || $name == list ]]; then
+            local path
+            while IFS= read -r path; do COMPREPLY+=("$prefix$path"); done \
+                < <(compgen -f -- "${current#*=}")
+        fi
+        return
+    fi
+
+    COMPREPLY=($(compgen -W "$(_quillbrook_code_fields "$program" "$generator") --help" -- "$current"))
+    # A field name goes on into its value.
+    [[ ${COMPREPLY[*]} == *= ]] && compopt -o nospace 2>/dev/null
+}
+
+complete -F _quillbrook_code quillbrook-code

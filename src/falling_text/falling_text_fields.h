@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "common/field_table.h"
+
+namespace quillbrook {
+
+// The inputs of the falling text window, named as its controls.
+struct FallingTextFields {
+    std::string Text1{};      // the text to fall
+    bool Check1 = false;      // "Big"
+    std::string Text3 = "1";  // how many <big> wrappers
+    int colorIndex = 0;       // the colour option, 0 White to 4 Red
+};
+
+FieldTable<FallingTextFields> fallingTextFields();
+
+}  // namespace quillbrook
