@@ -27,29 +27,40 @@ std::vector<Goal>& goals() {
     return all;
 }
 
-// Keeps the median of each benchmark (its real time in ns, and its counters).
+// Keeps one set of figures of each benchmark (its real and CPU times in ns, and its counters):
+// the minimum of its repetitions when it reports one, else their median, else its only run.
 class Collector : public benchmark::ConsoleReporter {
   public:
     using ConsoleReporter::ConsoleReporter;
     struct Figures {
-        double ns = 0;
+        double realNs = 0;
+        double cpuNs = 0;
         std::map<std::string, double> counters;
     };
-    std::map<std::string, Figures> medians;
+    std::map<std::string, Figures> figures;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            Figures& f = medians[run.run_name.function_name];
-            if (run.run_type == Run::RT_Aggregate || f.ns == 0) {
-                // The multiplier is units per second.
-                f.ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
-                       1e9;
-                for (const auto& [key, counter] : run.counters) f.counters[key] = counter.value;
-            }
+            const int rank = run.run_type != Run::RT_Aggregate ? 1
+                             : run.aggregate_name == "median"  ? 2
+                             : run.aggregate_name == "min"     ? 3
+                                                               : 0;
+            int& best = ranks_[run.run_name.function_name];
+            if (rank <= best) continue;
+            best = rank;
+            Figures& f = figures[run.run_name.function_name];
+            // The multiplier is units per second.
+            const double toNs = 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            f.realNs = run.GetAdjustedRealTime() * toNs;
+            f.cpuNs = run.GetAdjustedCPUTime() * toNs;
+            f.counters.clear();
+            for (const auto& [key, counter] : run.counters) f.counters[key] = counter.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+  private:
+    std::map<std::string, int> ranks_;
 };
 
 }  // namespace
@@ -85,19 +96,20 @@ int main(int argc, char** argv) {
     bool missed = false;
     std::vector<std::string> notes, verdicts;
     for (const Goal& g : goals()) {
-        const auto m = collector.medians.find(g.measured);
-        const auto f = collector.medians.find(g.floor);
+        const auto m = collector.figures.find(g.measured);
+        const auto f = collector.figures.find(g.floor);
         const bool needsFloor = g.budgetNs == 0 && g.counter.empty();
-        if (m == collector.medians.end() || (needsFloor && f == collector.medians.end())) {
+        if (m == collector.figures.end() || (needsFloor && f == collector.figures.end())) {
             continue;  // filtered out by --benchmark_filter
         }
         double ratio = 0;
         if (g.budgetNs > 0) {
-            ratio = m->second.ns / g.budgetNs;
+            ratio = m->second.realNs / g.budgetNs;  // its own manual time, or elapsed time
         } else if (!g.counter.empty()) {
             ratio = m->second.counters[g.counter];
         } else {
-            ratio = m->second.ns / f->second.ns;
+            // Both sides are single-threaded work: CPU time leaves out waiting for a busy CPU.
+            ratio = m->second.cpuNs / f->second.cpuNs;
         }
         char line[256];
         if (g.goal == 0) {

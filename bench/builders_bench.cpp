@@ -1,9 +1,19 @@
 // Each builder against its floor: copying as many bytes as the builder writes, allocation
 // included, since a builder has to allocate its text too.
+//
+// Where the heap puts a builder's input and output changes its time by up to a factor of two
+// (cache sets, 4 KB aliasing between source and destination), and a process keeps the same
+// placement for all its repetitions. So both sides run many short repetitions, each on fresh
+// allocations behind a pad of a different size, and the figure of each side is its minimum
+// CPU time: the time at the best placement found, which hardly depends on where the process
+// happened to start.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "falling_text/falling_text_code.h"
 #include "friends/friend_list_code.h"
@@ -18,37 +28,55 @@
 namespace quillbrook::bench {
 namespace {
 
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 16;
+constexpr double kSecondsEach = 0.05;
 
-void copyFloor(benchmark::State& state, std::size_t bytes) {
-    const std::string source(bytes, 'x');
-    for (auto _ : state) {
-        std::string copy(source);
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+// A pad of a different size on every call: steps of 1 KB + 64 bytes move what is allocated
+// after it across pages and to a different cache line offset within a page each time.
+std::unique_ptr<char[]> nextPad() {
+    static int call = 0;
+    const std::size_t size = 64 + static_cast<std::size_t>(call++ % kRepetitions) * 1088;
+    auto pad = std::make_unique<char[]>(size);
+    benchmark::DoNotOptimize(pad.get());
+    return pad;
+}
+
+double minimum(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+benchmark::internal::Benchmark* measuredByMinimum(benchmark::internal::Benchmark* b) {
+    return b->Repetitions(kRepetitions)
+        ->MinTime(kSecondsEach)
+        ->ComputeStatistics("min", minimum)
+        ->ReportAggregatesOnly(true);
 }
 
 // Registers "<name>" (the builder) and "<name>/copy" (its floor), and the goal or note
 // comparing them.
 void addBuilder(const std::string& name, std::function<std::string()> build, double goal = 0) {
     const std::size_t bytes = build().size();
-    benchmark::RegisterBenchmark(
-        name.c_str(),
-        [build, bytes](benchmark::State& state) {
+    measuredByMinimum(
+        benchmark::RegisterBenchmark(name.c_str(), [build, bytes](benchmark::State& state) {
+            const auto pad = nextPad();
+            const std::function<std::string()> fresh = build;  // copies the captured input
             for (auto _ : state) {
-                std::string out = build();
+                std::string out = fresh();
                 benchmark::DoNotOptimize(out.data());
             }
             state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-        })
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark((name + "/copy").c_str(),
-                                 [bytes](benchmark::State& state) { copyFloor(state, bytes); })
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true);
+        }));
+    measuredByMinimum(
+        benchmark::RegisterBenchmark((name + "/copy").c_str(), [bytes](benchmark::State& state) {
+            const auto pad = nextPad();
+            const std::string source(bytes, 'x');
+            for (auto _ : state) {
+                std::string copy(source);
+                benchmark::DoNotOptimize(copy.data());
+                benchmark::ClobberMemory();
+            }
+            state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+        }));
     if (goal > 0) {
         addRatioGoal(name + " vs copy", name, name + "/copy", goal);
     } else {

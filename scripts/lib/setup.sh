@@ -25,7 +25,7 @@ PACKAGES=(
   qt6-webengine-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils xdotool
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev lintian
 )
 

@@ -1,7 +1,6 @@
 #include "ui/code_box.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
@@ -12,47 +11,19 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QStyleHints>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/code_box_accessible.h"
 #include "ui/controls.h"
 
 namespace quillbrook::ui {
 namespace {
 
-// When one block changes, the stock layout asks for the block's old rectangle, which lays the
-// already changed block out in full, and then lays it out again. The old rectangle only
-// decides between repainting the block and repainting everything, so an empty one (repaint
-// everything) is as good and saves the first layout.
-class SingleLayoutDocumentLayout : public QPlainTextDocumentLayout {
-  public:
-    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
-
-    QRectF blockBoundingRect(const QTextBlock& block) const override {
-        if (changing_ && block.layout() != nullptr && block.layout()->lineCount() == 0) return {};
-        return QPlainTextDocumentLayout::blockBoundingRect(block);
-    }
-
-  protected:
-    void documentChanged(int from, int removed, int added) override {
-        changing_ = true;
-        QPlainTextDocumentLayout::documentChanged(from, removed, added);
-        changing_ = false;
-    }
-
-  private:
-    bool changing_ = false;
-};
-
 constexpr int kMargin = 4;  // as a plain text box's document margin
-constexpr std::size_t kUndoLimit = 100;
-constexpr int kTabSpaces = 4;
 
 // A key that types its text: printable, and not a command chord.
 bool isTyping(const QKeyEvent& key) {
@@ -60,91 +31,16 @@ bool isTyping(const QKeyEvent& key) {
            !(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
 }
 
-bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r'; }
-
-// Spaces, word characters and punctuation: a word move or a double click stops where the kind
-// changes, so "<font color=Red>" is taken in pieces.
-int kindOf(QChar c) {
-    if (c.isSpace()) return 0;
-    if (c.isLetterOrNumber() || c == u'_') return 1;
-    return 2;
-}
-
-// What screen readers and other assistive tools see of a code box: its text, selection and
-// cursor, as they see those of a plain text box.
-class CodeBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-  public:
-    explicit CodeBoxAccessible(CodeBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text which) const override {
-        return which == QAccessible::Value ? box()->toPlainText() : QAccessibleWidget::text(which);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.editable = !box()->isReadOnly();
-        s.readOnly = box()->isReadOnly();
-        s.multiLine = true;
-        s.selectableText = true;
-        return s;
-    }
-
-    void selection(int index, int* start, int* end) const override {
-        const bool any = index == 0 && box()->hasSelection();
-        *start = any ? std::min(box()->cursorPosition(), box()->anchorPosition()) : 0;
-        *end = any ? std::max(box()->cursorPosition(), box()->anchorPosition()) : 0;
-    }
-    int selectionCount() const override { return box()->hasSelection() ? 1 : 0; }
-    void addSelection(int start, int end) override { box()->setSelection(start, end); }
-    void removeSelection(int) override {
-        box()->setSelection(box()->cursorPosition(), box()->cursorPosition());
-    }
-    void setSelection(int, int start, int end) override { box()->setSelection(start, end); }
-    int cursorPosition() const override { return box()->cursorPosition(); }
-    void setCursorPosition(int position) override { box()->setSelection(position, position); }
-    QString text(int start, int end) const override {
-        return box()->toPlainText().mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(box()->toPlainText().size()); }
-    QRect characterRect(int offset) const override {
-        const QString text = box()->toPlainText();
-        const QPoint at = box()->viewport()->mapToGlobal(box()->positionToPoint(offset));
-        const int width =
-            offset < text.size() ? box()->fontMetrics().horizontalAdvance(text[offset]) : 1;
-        return {at, QSize(width, box()->lineHeight())};
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        return box()->positionAt(box()->viewport()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int start, int) override { box()->ensureVisible(start); }
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-  private:
-    CodeBox* box() const { return static_cast<CodeBox*>(widget()); }
-};
-
-QAccessibleInterface* accessibleCodeBox(const QString&, QObject* object) {
-    auto* box = qobject_cast<CodeBox*>(object);
-    return box != nullptr ? new CodeBoxAccessible(box) : nullptr;
-}
-
 }  // namespace
 
-void speedUpLongLines(QPlainTextEdit* box) {
-    auto* document = new QTextDocument(box);
-    document->setDocumentLayout(new SingleLayoutDocumentLayout(document));
-    document->setDefaultFont(box->document()->defaultFont());
-    box->setDocument(document);
-}
-
-CodeBox::CodeBox(QWidget* parent) : QAbstractScrollArea(parent) {
+CodeBox::CodeBox(QWidget* parent)
+    : QAbstractScrollArea(parent), text_([this](QStringView character) {
+          const QFontMetricsF metrics(font());
+          // ASCII by character, which needs no shaping; anything else as a string.
+          return character.size() == 1 && character.front().unicode() < 128
+                     ? metrics.horizontalAdvance(character.front())
+                     : metrics.horizontalAdvance(character.toString());
+      }) {
     static const bool accessible = (QAccessible::installFactory(accessibleCodeBox), true);
     Q_UNUSED(accessible);
     // Additive advances: without shaping and kerning a line is as wide as its characters.
@@ -163,16 +59,12 @@ CodeBox::CodeBox(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void CodeBox::setPlainText(const QString& text) {
-    const QString old = std::exchange(text_, text);
-    cursor_ = anchor_ = 0;
-    goalX_ = -1;
-    undo_.clear();
-    redo_.clear();
-    lastEdit_ = Edit::Other;
+    const QString old = QAccessible::isActive() ? text_.text() : QString();
+    text_.setText(text);
     relayout();
     viewport()->update();
     if (QAccessible::isActive()) {
-        tellAssistiveTools(QAccessibleTextUpdateEvent(this, 0, old, text_));
+        tellAssistiveTools(QAccessibleTextUpdateEvent(this, 0, old, text));
     }
     emit textChanged();
 }
@@ -186,34 +78,19 @@ void CodeBox::setReadOnly(bool readOnly) {
 }
 
 void CodeBox::setSelection(int anchor, int position) {
-    const int size = static_cast<int>(text_.size());
-    anchor_ = std::clamp(anchor, 0, size);
-    cursor_ = std::clamp(position, 0, size);
-    goalX_ = -1;
-    lastEdit_ = Edit::Other;
-    ensureCursorVisible();
-    restartBlink();
-    viewport()->update();
-}
-
-QString CodeBox::selectedText() const {
-    const int from = std::min(cursor_, anchor_);
-    return text_.mid(from, std::max(cursor_, anchor_) - from);
-}
-
-QString CodeBox::lineText(int line) const {
-    return text_.mid(lines_[line].start, lines_[line].length);
+    text_.setSelection(anchor, position);
+    showCursor();
 }
 
 int CodeBox::firstVisibleLine() const { return verticalScrollBar()->value(); }
 
 QPoint CodeBox::positionToPoint(int position) const {
-    const int line = lineOf(position);
+    const int line = text_.lineOf(position);
     return {kMargin + static_cast<int>(std::lround(xOf(position))),
             kMargin + (line - firstVisibleLine()) * lineHeight()};
 }
 
-void CodeBox::selectAll() { setSelection(0, static_cast<int>(text_.size())); }
+void CodeBox::selectAll() { setSelection(0, text_.size()); }
 
 void CodeBox::copy() const {
     if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
@@ -231,93 +108,21 @@ void CodeBox::paste() {
     if (!text.isEmpty()) replaceSelection(text, Edit::Other);
 }
 
-void CodeBox::undo() { takeStep(undo_, redo_, true); }
+void CodeBox::undo() { takeStep(&CodeText::undo); }
 
-void CodeBox::redo() { takeStep(redo_, undo_, false); }
+void CodeBox::redo() { takeStep(&CodeText::redo); }
 
-// Swaps the text with the step's other side and moves the step to the other stack; the cursor
-// goes where it was before the edit (undo) or after it (redo).
-void CodeBox::takeStep(std::vector<Step>& from, std::vector<Step>& to, bool undoing) {
-    if (readOnly_ || from.empty()) return;
-    Step step = std::move(from.back());
-    from.pop_back();
-    std::swap(text_, step.otherText);
-    relayout();
-    if (undoing) {
-        setSelection(step.anchorBefore, step.cursorBefore);
-    } else {
-        setSelection(step.cursorAfter, step.cursorAfter);
-    }
-    to.push_back(std::move(step));
+void CodeBox::takeStep(bool (CodeText::*step)()) {
+    if (readOnly_ || !(text_.*step)()) return;
+    updateScrollRange();
+    showCursor();
     emit textChanged();
 }
 
 // --- Layout -------------------------------------------------------------------------------
 
-qreal CodeBox::advance(int position, int size) {
-    if (!asciiMeasured_) {
-        const QFontMetricsF metrics(font());
-        for (int c = 0; c < 128; ++c) asciiAdvance_[c] = metrics.horizontalAdvance(QChar(c));
-        // A tab reaches at most one tab stop further; counting it whole never overfills a line.
-        asciiAdvance_['\t'] = kTabSpaces * metrics.horizontalAdvance(QChar(u' '));
-        asciiMeasured_ = true;
-    }
-    const char16_t unit = text_[position].unicode();
-    if (size == 1 && unit < 128) return asciiAdvance_[unit];
-    const char32_t code = size == 2 ? QChar::surrogateToUcs4(unit, text_[position + 1]) : unit;
-    auto known = otherAdvance_.constFind(code);
-    if (known == otherAdvance_.constEnd()) {
-        const QString character = text_.mid(position, size);
-        known = otherAdvance_.insert(code, QFontMetricsF(font()).horizontalAdvance(character));
-    }
-    return *known;
-}
-
-int CodeBox::unitsAt(int position) const {
-    const bool pair = text_[position].isHighSurrogate() && position + 1 < text_.size() &&
-                      text_[position + 1].isLowSurrogate();
-    return pair ? 2 : 1;
-}
-
-// Wraps at the last space that fits, or anywhere in a run without one, as the word-wrapped
-// boxes do; spaces may hang past the edge.
 void CodeBox::relayout() {
-    layoutWidth_ = viewport()->width();
-    const qreal width = std::max(1, layoutWidth_ - 2 * kMargin - 1);
-    const int size = static_cast<int>(text_.size());
-    lines_.clear();
-    int start = 0;
-    int lastBreak = -1;  // just after the last space on this line
-    qreal x = 0;
-    int i = 0;
-    while (i < size) {
-        const QChar c = text_[i];
-        if (isLineBreak(c)) {
-            const int breakSize = c == u'\r' && i + 1 < size && text_[i + 1] == u'\n' ? 2 : 1;
-            lines_.push_back({start, i - start, breakSize});
-            i += breakSize;
-            start = i;
-            lastBreak = -1;
-            x = 0;
-            continue;
-        }
-        const int step =
-            c.isHighSurrogate() && i + 1 < size && text_[i + 1].isLowSurrogate() ? 2 : 1;
-        const qreal w = advance(i, step);
-        if (c != u' ' && x + w > width && i > start) {
-            const int end = lastBreak > start ? lastBreak : i;
-            lines_.push_back({start, end - start, 0});
-            start = end;
-            lastBreak = -1;
-            x = 0;
-            for (int j = end; j < i; j += unitsAt(j)) x += advance(j, unitsAt(j));
-            continue;
-        }
-        x += w;
-        i += step;
-        if (c == u' ') lastBreak = i;
-    }
-    lines_.push_back({start, size - start, 0});
+    text_.setWidth(std::max(1, viewport()->width() - 2 * kMargin - 1));
     updateScrollRange();
 }
 
@@ -327,12 +132,6 @@ void CodeBox::updateScrollRange() {
     bar->setRange(0, std::max(0, lineCount() - visible));
     bar->setPageStep(visible);
     bar->setSingleStep(1);
-}
-
-int CodeBox::lineOf(int position) const {
-    const auto after = std::upper_bound(lines_.begin(), lines_.end(), position,
-                                        [](int p, const Line& line) { return p < line.start; });
-    return static_cast<int>(after - lines_.begin()) - 1;
 }
 
 int CodeBox::lineHeight() const { return std::max(1, fontMetrics().height()); }
@@ -347,7 +146,7 @@ void CodeBox::layOutLine(QTextLayout& layout, int line) const {
     layout.setFont(font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTabStopDistance(kTabSpaces * fontMetrics().horizontalAdvance(QChar(u' ')));
+    option.setTabStopDistance(CodeText::kTabSpaces * fontMetrics().horizontalAdvance(QChar(u' ')));
     layout.setTextOption(option);
     layout.beginLayout();
     layout.createLine().setPosition({0, 0});
@@ -355,16 +154,17 @@ void CodeBox::layOutLine(QTextLayout& layout, int line) const {
 }
 
 qreal CodeBox::xOf(int position) const {
-    const int line = lineOf(position);
+    const int line = text_.lineOf(position);
     QTextLayout layout;
     layOutLine(layout, line);
-    return layout.lineAt(0).cursorToX(std::min(position, lineEnd(line)) - lines_[line].start);
+    return layout.lineAt(0).cursorToX(std::min(position, text_.lineEnd(line)) -
+                                      text_.line(line).start);
 }
 
 int CodeBox::positionAt(int line, qreal x) const {
     QTextLayout layout;
     layOutLine(layout, line);
-    return lines_[line].start + layout.lineAt(0).xToCursor(x);
+    return text_.line(line).start + layout.lineAt(0).xToCursor(x);
 }
 
 int CodeBox::positionAt(const QPoint& point) const {
@@ -378,52 +178,48 @@ int CodeBox::positionAt(const QPoint& point) const {
 void CodeBox::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
-    const int from = std::min(cursor_, anchor_);
-    const int to = std::max(cursor_, anchor_);
+    const int from = text_.selectionStart();
+    const int to = text_.selectionEnd();
     const int height = lineHeight();
-    const int cursorLine = cursorShown_ ? lineOf(cursor_) : -1;
+    const int cursorLine = cursorShown_ ? text_.lineOf(text_.cursor()) : -1;
     QTextLayout layout;
     int y = kMargin;
     for (int line = firstVisibleLine(); line < lineCount() && y < viewport()->height();
          ++line, y += height) {
         layOutLine(layout, line);
-        const Line& l = lines_[line];
+        const CodeText::Line& l = text_.line(line);
+        const int end = text_.lineEnd(line);
         QList<QTextLayout::FormatRange> selection;
-        if (from < lineEnd(line) && to > l.start) {
+        if (from < end && to > l.start) {
             QTextLayout::FormatRange range;
             range.start = std::max(from, l.start) - l.start;
-            range.length = std::min(to, lineEnd(line)) - l.start - range.start;
+            range.length = std::min(to, end) - l.start - range.start;
             range.format.setBackground(palette().brush(QPalette::Highlight));
             range.format.setForeground(palette().brush(QPalette::HighlightedText));
             selection.append(range);
         }
         const QPointF origin(kMargin, y);
-        if (l.breakSize > 0 && from <= lineEnd(line) && to > lineEnd(line)) {
+        if (l.breakSize > 0 && from <= end && to > end) {
             // A selected line break shows as a space's width of highlight.
-            const qreal end = layout.lineAt(0).naturalTextWidth();
+            const qreal right = layout.lineAt(0).naturalTextWidth();
             painter.fillRect(
-                QRectF(origin.x() + end, y, fontMetrics().horizontalAdvance(u' '), height),
+                QRectF(origin.x() + right, y, fontMetrics().horizontalAdvance(u' '), height),
                 palette().brush(QPalette::Highlight));
         }
         layout.draw(&painter, origin, selection);
-        if (line == cursorLine) layout.drawCursor(&painter, origin, cursor_ - l.start, 1);
+        if (line == cursorLine) layout.drawCursor(&painter, origin, text_.cursor() - l.start, 1);
     }
 }
 
 void CodeBox::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (viewport()->width() != layoutWidth_) {
-        relayout();
-    } else {
-        updateScrollRange();
-    }
+    relayout();
 }
 
 void CodeBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        asciiMeasured_ = false;
-        otherAdvance_.clear();
-        relayout();
+        text_.remeasure();
+        updateScrollRange();
     }
     QAbstractScrollArea::changeEvent(event);
 }
@@ -431,60 +227,6 @@ void CodeBox::changeEvent(QEvent* event) {
 void CodeBox::scrollContentsBy(int, int) { viewport()->update(); }
 
 // --- Keyboard -------------------------------------------------------------------------------
-
-int CodeBox::nextPosition(int position) const {
-    const int size = static_cast<int>(text_.size());
-    if (position >= size) return size;
-    const int line = lineOf(position);
-    if (position == lineEnd(line) && lines_[line].breakSize > 0) {
-        return position + lines_[line].breakSize;
-    }
-    return position + unitsAt(position);
-}
-
-int CodeBox::previousPosition(int position) const {
-    if (position <= 0) return 0;
-    const int line = lineOf(position);
-    if (position == lines_[line].start && line > 0 && lines_[line - 1].breakSize > 0) {
-        return lineEnd(line - 1);
-    }
-    const bool pair = text_[position - 1].isLowSurrogate() && position >= 2 &&
-                      text_[position - 2].isHighSurrogate();
-    return position - (pair ? 2 : 1);
-}
-
-int CodeBox::nextWord(int position) const {
-    const int size = static_cast<int>(text_.size());
-    if (position < size) {
-        const int kind = kindOf(text_[position]);
-        if (kind != 0) {
-            while (position < size && kindOf(text_[position]) == kind) ++position;
-        }
-    }
-    while (position < size && text_[position].isSpace()) ++position;
-    return position;
-}
-
-int CodeBox::previousWord(int position) const {
-    while (position > 0 && text_[position - 1].isSpace()) --position;
-    if (position > 0) {
-        const int kind = kindOf(text_[position - 1]);
-        while (position > 0 && kindOf(text_[position - 1]) == kind) --position;
-    }
-    return position;
-}
-
-std::pair<int, int> CodeBox::wordAround(int position) const {
-    const int size = static_cast<int>(text_.size());
-    if (size == 0) return {0, 0};
-    const int at = std::min(position, size - 1);
-    const int kind = kindOf(text_[at]);
-    int start = at;
-    int end = at;
-    while (start > 0 && !isLineBreak(text_[start - 1]) && kindOf(text_[start - 1]) == kind) --start;
-    while (end < size && !isLineBreak(text_[end]) && kindOf(text_[end]) == kind) ++end;
-    return {start, end};
-}
 
 bool CodeBox::moveFor(QKeyEvent* event) {
     enum class To {
@@ -536,28 +278,29 @@ bool CodeBox::moveFor(QKeyEvent* event) {
                                    [event](const Move& m) { return event->matches(m.key); });
     if (move == std::end(kMoves)) return false;
 
-    const int line = lineOf(cursor_);
-    const auto toLine = [this](int target) {
-        if (goalX_ < 0) goalX_ = xOf(cursor_);
+    const int cursor = text_.cursor();
+    const int line = text_.lineOf(cursor);
+    const auto toLine = [this, cursor](int target) {
+        if (text_.goalX() < 0) text_.setGoalX(xOf(cursor));
         if (target < 0) return 0;
-        if (target >= lineCount()) return static_cast<int>(text_.size());
-        return positionAt(target, goalX_);
+        if (target >= lineCount()) return text_.size();
+        return positionAt(target, text_.goalX());
     };
-    int target = cursor_;
+    int target = cursor;
     switch (move->to) {
         case To::NextChar:
-            target = hasSelection() && !move->select ? std::max(cursor_, anchor_)
-                                                     : nextPosition(cursor_);
+            target =
+                hasSelection() && !move->select ? text_.selectionEnd() : text_.nextPosition(cursor);
             break;
         case To::PreviousChar:
-            target = hasSelection() && !move->select ? std::min(cursor_, anchor_)
-                                                     : previousPosition(cursor_);
+            target = hasSelection() && !move->select ? text_.selectionStart()
+                                                     : text_.previousPosition(cursor);
             break;
         case To::NextWord:
-            target = nextWord(cursor_);
+            target = text_.nextWord(cursor);
             break;
         case To::PreviousWord:
-            target = previousWord(cursor_);
+            target = text_.previousWord(cursor);
             break;
         case To::NextLine:
             target = toLine(line + 1);
@@ -572,22 +315,16 @@ bool CodeBox::moveFor(QKeyEvent* event) {
             target = toLine(std::max(line - visibleLines(), 0));
             break;
         case To::LineStart:
-            target = lines_[line].start;
+            target = text_.line(line).start;
             break;
-        case To::LineEnd: {
-            target = lineEnd(line);
-            // A wrapped line's end is the next line's start; stop before the space it broke at.
-            if (lines_[line].breakSize == 0 && line + 1 < lineCount() &&
-                target > lines_[line].start && text_[target - 1] == u' ') {
-                --target;
-            }
+        case To::LineEnd:
+            target = text_.shownLineEnd(line);
             break;
-        }
         case To::Start:
             target = 0;
             break;
         case To::End:
-            target = static_cast<int>(text_.size());
+            target = text_.size();
             break;
     }
     const bool vertical = move->to == To::NextLine || move->to == To::PreviousLine ||
@@ -597,14 +334,16 @@ bool CodeBox::moveFor(QKeyEvent* event) {
 }
 
 bool CodeBox::editFor(QKeyEvent* event) {
+    const int cursor = text_.cursor();
     const bool plainBackspace =
         event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
     if (plainBackspace || event->matches(QKeySequence::DeleteStartOfWord)) {
         if (hasSelection()) {
             replaceSelection({}, Edit::Deleting);
-        } else if (cursor_ > 0) {
-            replaceRange(plainBackspace ? previousPosition(cursor_) : previousWord(cursor_),
-                         cursor_, {}, Edit::Deleting);
+        } else if (cursor > 0) {
+            replaceRange(
+                plainBackspace ? text_.previousPosition(cursor) : text_.previousWord(cursor),
+                cursor, {}, Edit::Deleting);
         }
         return true;
     }
@@ -612,9 +351,9 @@ bool CodeBox::editFor(QKeyEvent* event) {
     if (plainDelete || event->matches(QKeySequence::DeleteEndOfWord)) {
         if (hasSelection()) {
             replaceSelection({}, Edit::Deleting);
-        } else if (cursor_ < text_.size()) {
-            replaceRange(cursor_, plainDelete ? nextPosition(cursor_) : nextWord(cursor_), {},
-                         Edit::Deleting);
+        } else if (cursor < text_.size()) {
+            replaceRange(cursor, plainDelete ? text_.nextPosition(cursor) : text_.nextWord(cursor),
+                         {}, Edit::Deleting);
         }
         return true;
     }
@@ -672,25 +411,30 @@ void CodeBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void CodeBox::moveCursor(int position, bool keepAnchor, bool keepGoalX) {
-    cursor_ = position;
-    if (!keepAnchor) anchor_ = position;
+    text_.moveCursor(position, keepAnchor, keepGoalX);
+    cursorMoved();
+}
+
+void CodeBox::cursorMoved() {
     if (QAccessible::isActive()) {
         if (hasSelection()) {
-            tellAssistiveTools(QAccessibleTextSelectionEvent(this, std::min(cursor_, anchor_),
-                                                             std::max(cursor_, anchor_)));
+            tellAssistiveTools(
+                QAccessibleTextSelectionEvent(this, text_.selectionStart(), text_.selectionEnd()));
         }
-        tellAssistiveTools(QAccessibleTextCursorEvent(this, cursor_));
+        tellAssistiveTools(QAccessibleTextCursorEvent(this, text_.cursor()));
     }
-    if (!keepGoalX) goalX_ = -1;
-    lastEdit_ = Edit::Other;
-    ensureCursorVisible();
+    showCursor();
+}
+
+void CodeBox::showCursor() {
+    ensureVisible(text_.cursor());
     restartBlink();
     viewport()->update();
 }
 
 void CodeBox::ensureVisible(int position) {
     QScrollBar* bar = verticalScrollBar();
-    const int line = lineOf(std::clamp(position, 0, static_cast<int>(text_.size())));
+    const int line = text_.lineOf(std::clamp(position, 0, text_.size()));
     if (line < bar->value()) {
         bar->setValue(line);
     } else if (line >= bar->value() + visibleLines()) {
@@ -699,28 +443,15 @@ void CodeBox::ensureVisible(int position) {
 }
 
 void CodeBox::replaceSelection(const QString& text, Edit kind) {
-    replaceRange(std::min(cursor_, anchor_), std::max(cursor_, anchor_), text, kind);
+    replaceRange(text_.selectionStart(), text_.selectionEnd(), text, kind);
 }
 
 void CodeBox::replaceRange(int from, int to, const QString& text, Edit kind) {
     if (readOnly_) return;
-    // Typing or deleting on from the last edit undoes as one step.
-    const bool continues = kind != Edit::Other && kind == lastEdit_ && !undo_.empty();
-    if (!continues) {
-        undo_.push_back({text_, cursor_, anchor_, 0});
-        if (undo_.size() > kUndoLimit) undo_.erase(undo_.begin());
-    }
-    redo_.clear();
-    const QString removed = QAccessible::isActive() ? text_.mid(from, to - from) : QString();
-    text_.replace(from, to - from, text);
-    cursor_ = anchor_ = from + static_cast<int>(text.size());
-    undo_.back().cursorAfter = cursor_;
-    goalX_ = -1;
-    relayout();
-    ensureCursorVisible();
-    restartBlink();
-    viewport()->update();
-    lastEdit_ = kind;
+    const QString removed = QAccessible::isActive() ? text_.text().mid(from, to - from) : QString();
+    text_.replaceRange(from, to, text, kind);
+    updateScrollRange();
+    showCursor();
     if (QAccessible::isActive()) {
         tellAssistiveTools(QAccessibleTextUpdateEvent(this, from, removed, text));
     }
@@ -750,16 +481,13 @@ void CodeBox::mousePressEvent(QMouseEvent* event) {
         selectingWords_ = false;
         if (isTripleClick(*event)) {
             // The whole line up to its line breaks: for generated code, all of it.
-            int start = position;
-            int end = position;
-            while (start > 0 && !isLineBreak(text_[start - 1])) --start;
-            while (end < text_.size() && !isLineBreak(text_[end])) ++end;
+            const auto [start, end] = text_.lineAround(position);
             setSelection(start, end);
             publishSelection();
             return;
         }
-        const bool inSelection = hasSelection() && position >= std::min(cursor_, anchor_) &&
-                                 position < std::max(cursor_, anchor_);
+        const bool inSelection =
+            hasSelection() && position >= text_.selectionStart() && position < text_.selectionEnd();
         if (inSelection && !shift) {
             // Pressed on the selection: a drag hands the code out, a click only places the
             // cursor.
@@ -798,14 +526,13 @@ void CodeBox::mouseMoveEvent(QMouseEvent* event) {
         moveCursor(position, true);
         return;
     }
-    const auto [start, end] = wordAround(position);
+    const auto [start, end] = text_.wordAround(position);
     if (position < wordAnchorStart_) {
-        anchor_ = wordAnchorEnd_;
-        moveCursor(start, true);
+        text_.setSelection(wordAnchorEnd_, start);
     } else {
-        anchor_ = wordAnchorStart_;
-        moveCursor(std::max(wordAnchorEnd_, end), true);
+        text_.setSelection(wordAnchorStart_, std::max(wordAnchorEnd_, end));
     }
+    cursorMoved();
 }
 
 void CodeBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -819,13 +546,13 @@ void CodeBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void CodeBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const auto [start, end] = wordAround(positionAt(event->position().toPoint()));
+    const auto [start, end] = text_.wordAround(positionAt(event->position().toPoint()));
     wordAnchorStart_ = start;
     wordAnchorEnd_ = end;
     selectingWords_ = true;
     doubleClick_.emplace(event->position().toPoint(), event->timestamp());
-    anchor_ = start;
-    moveCursor(end, true);
+    text_.setSelection(start, end);
+    cursorMoved();
     publishSelection();
 }
 
@@ -859,8 +586,8 @@ void CodeBox::contextMenuEvent(QContextMenuEvent* event) {
     };
     const bool editable = !readOnly_;
     if (editable) {
-        add(tr("&Undo"), QKeySequence::Undo, !undo_.empty(), &CodeBox::undo);
-        add(tr("&Redo"), QKeySequence::Redo, !redo_.empty(), &CodeBox::redo);
+        add(tr("&Undo"), QKeySequence::Undo, text_.canUndo(), &CodeBox::undo);
+        add(tr("&Redo"), QKeySequence::Redo, text_.canRedo(), &CodeBox::redo);
         menu->addSeparator();
         add(tr("Cu&t"), QKeySequence::Cut, hasSelection(), &CodeBox::cut);
     }
@@ -872,7 +599,7 @@ void CodeBox::contextMenuEvent(QContextMenuEvent* event) {
             [this] { replaceSelection({}, Edit::Other); });
     }
     menu->addSeparator();
-    add(tr("Select All"), QKeySequence::SelectAll, !text_.isEmpty(), &CodeBox::selectAll);
+    add(tr("Select All"), QKeySequence::SelectAll, text_.size() > 0, &CodeBox::selectAll);
     menu->popup(event->globalPos());
 }
 
@@ -927,21 +654,22 @@ void CodeBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant CodeBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-    const int line = lineOf(cursor_);
-    const int start = lines_[line].start;
+    const int cursor = text_.cursor();
+    const int line = text_.lineOf(cursor);
+    const int start = text_.line(line).start;
     switch (query) {
         case Qt::ImEnabled:
             return !readOnly_;
         case Qt::ImCursorRectangle: {
-            const QPoint at = positionToPoint(cursor_);
+            const QPoint at = positionToPoint(cursor);
             return QRect(viewport()->mapTo(this, at), QSize(1, lineHeight()));
         }
         case Qt::ImFont:
             return font();
         case Qt::ImCursorPosition:
-            return cursor_ - start;
+            return cursor - start;
         case Qt::ImAnchorPosition:
-            return std::clamp(anchor_ - start, 0, lines_[line].length);
+            return std::clamp(text_.anchor() - start, 0, text_.line(line).length);
         case Qt::ImSurroundingText:
             return lineText(line);
         case Qt::ImCurrentSelection:

@@ -2,50 +2,44 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
-#include <QHash>
-#include <QPlainTextEdit>
 #include <QString>
-#include <array>
 #include <optional>
 #include <utility>
-#include <vector>
+
+#include "ui/code_text.h"
 
 class QAccessibleEvent;
 class QTextLayout;
 
 namespace quillbrook::ui {
 
-// Gives a plain text box a document whose layout lays a replaced line out once instead of
-// twice.
-void speedUpLongLines(QPlainTextEdit* box);
-
 // An editable box for generated code. The code is often one line of 30-50 KB replaced on every
 // keystroke, and QPlainTextEdit lays a paragraph out whole on each change (milliseconds for such
 // a line). This box wraps lines with a table of character widths, which takes microseconds, and
-// lays out only the lines it shows. Its text is kept exactly as given: "\r\n" stays "\r\n".
+// lays out only the lines it shows; its text, wrapping, moves and undo are a CodeText.
 class CodeBox : public QAbstractScrollArea {
     Q_OBJECT
 
   public:
     explicit CodeBox(QWidget* parent = nullptr);
 
-    QString toPlainText() const { return text_; }
+    QString toPlainText() const { return text_.text(); }
     void setPlainText(const QString& text);
     void clear() { setPlainText({}); }
 
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
 
-    int cursorPosition() const { return cursor_; }
-    int anchorPosition() const { return anchor_; }
+    int cursorPosition() const { return text_.cursor(); }
+    int anchorPosition() const { return text_.anchor(); }
     // Selects from anchor to position (equal for no selection); both are clamped to the text.
     void setSelection(int anchor, int position);
-    QString selectedText() const;
-    bool hasSelection() const { return cursor_ != anchor_; }
+    QString selectedText() const { return text_.selectedText(); }
+    bool hasSelection() const { return text_.hasSelection(); }
 
     // Lines as shown, after wrapping, and the first one in view.
-    int lineCount() const { return static_cast<int>(lines_.size()); }
-    QString lineText(int line) const;
+    int lineCount() const { return text_.lineCount(); }
+    QString lineText(int line) const { return text_.lineText(line); }
     int firstVisibleLine() const;
     // Where a text position is drawn, in viewport coordinates (its line's top left, left edge).
     QPoint positionToPoint(int position) const;
@@ -88,54 +82,31 @@ class CodeBox : public QAbstractScrollArea {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
-    struct Line {
-        int start;
-        int length;     // without its line break
-        int breakSize;  // 0 when wrapped, else the length of "\n", "\r" or "\r\n"
-    };
-    enum class Edit { Other, Typing, Deleting };
-    // One undoable edit: the text on its other side (before it on the undo stack, after it on
-    // the redo stack) and where the cursor was on each side.
-    struct Step {
-        QString otherText;
-        int cursorBefore;
-        int anchorBefore;
-        int cursorAfter;
-    };
+    using Edit = CodeText::Edit;
 
-    int unitsAt(int position) const;  // 2 for a surrogate pair, else 1
-    qreal advance(int position, int size);
     void relayout();
     void updateScrollRange();
-    int lineOf(int position) const;
-    int lineEnd(int line) const { return lines_[line].start + lines_[line].length; }
     int visibleLines() const;
     void layOutLine(QTextLayout& layout, int line) const;
     qreal xOf(int position) const;
     int positionAt(int line, qreal x) const;
 
-    int nextPosition(int position) const;
-    int previousPosition(int position) const;
-    int nextWord(int position) const;
-    int previousWord(int position) const;
-    // The run of word characters, punctuation or spaces at position (double click).
-    std::pair<int, int> wordAround(int position) const;
     bool moveFor(QKeyEvent* event);
     bool editFor(QKeyEvent* event);
     void moveCursor(int position, bool keepAnchor, bool keepGoalX = false);
-    void ensureCursorVisible() { ensureVisible(cursor_); }
+    // Tells assistive tools where the cursor and selection went, then shows the cursor.
+    void cursorMoved();
+    // Scrolls the cursor into view and shows it at once, blinking from there.
+    void showCursor();
     void tellAssistiveTools(QAccessibleEvent&& event);
-    void takeStep(std::vector<Step>& from, std::vector<Step>& to, bool undoing);
+    // Undoes or redoes a step of the text (step is CodeText::undo or CodeText::redo).
+    void takeStep(bool (CodeText::*step)());
     void replaceSelection(const QString& text, Edit kind);
     void replaceRange(int from, int to, const QString& text, Edit kind);
     void restartBlink();
     void publishSelection() const;
 
-    QString text_;
-    std::vector<Line> lines_;
-    int cursor_ = 0;
-    int anchor_ = 0;
-    qreal goalX_ = -1;  // kept while moving up and down
+    CodeText text_;
     bool readOnly_ = false;
     bool cursorShown_ = false;
     bool selectingWords_ = false;
@@ -145,15 +116,6 @@ class CodeBox : public QAbstractScrollArea {
     int wordAnchorStart_ = 0;
     int wordAnchorEnd_ = 0;
     QBasicTimer blink_;
-
-    std::vector<Step> undo_;
-    std::vector<Step> redo_;
-    Edit lastEdit_ = Edit::Other;
-
-    std::array<qreal, 128> asciiAdvance_{};
-    bool asciiMeasured_ = false;
-    QHash<char32_t, qreal> otherAdvance_;
-    int layoutWidth_ = -1;
 };
 
 // Makes a code box named name at the given twips rectangle.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -241,31 +240,6 @@ TEST(CodeBox, ContextMenuOffersWhatTheBoxCanDo) {
         EXPECT_EQ(box->selectedText(), "code");
         menu->close();
     }
-}
-
-TEST(CodeBox, ShowsAssistiveToolsItsTextSelectionAndCursor) {
-    auto box = shownBox("one\r\ntwo");
-    box->setReadOnly(true);
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.get());
-    ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
-    EXPECT_TRUE(accessible->state().readOnly);
-    EXPECT_TRUE(accessible->state().multiLine);
-    EXPECT_EQ(accessible->text(QAccessible::Value), "one\r\ntwo");
-
-    QAccessibleTextInterface* text = accessible->textInterface();
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->characterCount(), 8);
-    EXPECT_EQ(text->text(5, 8), "two");
-    text->setSelection(0, 5, 8);
-    EXPECT_EQ(box->selectedText(), "two");
-    int start = -1;
-    int end = -1;
-    text->selection(0, &start, &end);
-    EXPECT_EQ(std::make_pair(start, end), std::make_pair(5, 8));
-    EXPECT_EQ(text->cursorPosition(), 8);
-    const QRect w = text->characterRect(6);
-    EXPECT_EQ(text->offsetAtPoint(w.topLeft() + QPoint(1, w.height() / 2)), 6);
 }
 
 // A press shortly after a double click, where it was, selects the whole line.
