@@ -1,16 +1,18 @@
 #include <set>
+#include <stdexcept>
+#include <variant>
 
 #include "common/colour_options.h"
 #include "falling_text/falling_text_code.h"
+#include "falling_text/falling_text_fields.h"
 #include "fixed_snippets/fixed_texts.h"
+#include "friends/friend_fields.h"
 #include "friends/friend_list_code.h"
 #include "import/reading_grammar.h"
-#include "style/page_style.h"
+#include "style/page_style_fields.h"
 #include "widgets/border_code.h"
 #include "widgets/cursor_code.h"
-#include "widgets/scroll_bar_code.h"
-#include "widgets/snippet_code.h"
-#include "widgets/table_code.h"
+#include "widgets/widget_fields.h"
 
 namespace quillbrook::reading {
 namespace {
@@ -25,19 +27,72 @@ Node alt(std::vector<Seq> ways) { return {Node::Kind::Alt, {}, -1, std::move(way
 // ---- Generators whose shapes are found by running the builder ----
 
 // How a field steers the code: free text, or one of a few values that each give the code
-// another shape (check boxes, options), or free text whose emptiness leaves a part out.
+// another shape (check boxes, options, a combo whose text the code never shows), or free text
+// whose emptiness leaves a part out. The last two are found by building.
 struct FieldSpec {
     std::string name;
     std::string start;
     std::vector<std::string> choices;
+    std::vector<std::string> offered;  // a combo's list
     bool emptyLeavesOut = false;
 };
 
-FieldSpec text(std::string name, std::string start = "") {
-    return {std::move(name), std::move(start), {}, false};
+// A field and how its text goes into the record the builder takes.
+template <class Record>
+struct ReaderField {
+    FieldSpec spec;
+    std::function<void(Record&, const std::string&)> set;
+};
+
+// The values of a field that each give the code its own shape, by the field's kind.
+std::vector<std::string> steeringValues(const Field& field) {
+    switch (field.kind) {
+        case FieldKind::Text:
+        case FieldKind::Combo:
+            return {};
+        case FieldKind::Check:
+            return {"0", "1"};
+        case FieldKind::GreyableCheck:
+            return {"0", "1", "2"};
+        case FieldKind::OptionIndex: {
+            std::vector<std::string> indices;
+            for (std::size_t i = 0; i < field.choices.size(); ++i)
+                indices.push_back(std::to_string(i));
+            return indices;
+        }
+        case FieldKind::OptionCaption:
+            return {field.choices.begin(), field.choices.end()};
+    }
+    return {};
 }
-FieldSpec optionalText(std::string name) { return {std::move(name), "", {}, true}; }
-FieldSpec check(std::string name) { return {std::move(name), "0", {"0", "1"}, false}; }
+
+FieldSpec specOf(const Field& field, std::string start) {
+    FieldSpec spec{std::string(field.name), std::move(start), steeringValues(field), {}, false};
+    if (field.kind == FieldKind::Combo)
+        spec.offered.assign(field.choices.begin(), field.choices.end());
+    return spec;
+}
+
+template <class Record>
+std::vector<ReaderField<Record>> readerFields(FieldTable<Record> table) {
+    std::vector<ReaderField<Record>> fields;
+    for (const RecordField<Record>& f : table) {
+        fields.push_back({specOf(f, startText(f)), [&f](Record& record, const std::string& text) {
+                              setFieldText(record, f, text);
+                          }});
+    }
+    return fields;
+}
+
+// The position of a record member in its table, which is the reader's field index.
+template <class Record, class Value>
+int indexOf(FieldTable<Record> table, Value Record::*member) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto* held = std::get_if<Value Record::*>(&table[i].member);
+        if (held != nullptr && *held == member) return static_cast<int>(i);
+    }
+    throw std::logic_error("a record member is missing from its field table");
+}
 
 // Stands for field f in the code built to find a shape; no builder writes these bytes.
 std::string marker(std::size_t f) { return "\x01" + std::to_string(f) + "\x02"; }
@@ -79,11 +134,42 @@ std::optional<Seq> shapeOf(const std::string& code, Seq head, bool derivedRepeat
     return seq;
 }
 
+std::string withoutAll(std::string code, const std::string& piece) {
+    for (std::size_t at = code.find(piece); at != std::string::npos; at = code.find(piece, at))
+        code.erase(at, piece.size());
+    return code;
+}
+
+// Builds once per free text field to learn how it steers the code: a combo whose text never
+// shows steers by its list; a text whose emptiness changes more than the text leaves a part out.
+void findSteering(std::vector<FieldSpec>& specs, const Build& build) {
+    auto codeWith = [&](std::size_t changed, const std::string& value) {
+        Values values(specs.size());
+        for (std::size_t f = 0; f < specs.size(); ++f)
+            values[f] = specs[f].choices.empty() ? marker(f) : specs[f].start;
+        if (changed < specs.size()) values[changed] = value;
+        return build(values);
+    };
+    const std::optional<std::string> all = codeWith(specs.size(), {});
+    if (!all) return;
+    for (std::size_t f = 0; f < specs.size(); ++f) {
+        if (!specs[f].offered.empty() && all->find(marker(f)) == std::string::npos)
+            specs[f].choices = specs[f].offered;
+    }
+    const std::optional<std::string> steered = codeWith(specs.size(), {});
+    if (!steered) return;
+    for (std::size_t f = 0; f < specs.size(); ++f) {
+        if (!specs[f].choices.empty()) continue;
+        specs[f].emptyLeavesOut = codeWith(f, "") != withoutAll(*steered, marker(f));
+    }
+}
+
 ReadableGenerator fromBuilder(std::string name, std::vector<FieldSpec> specs, Build build,
                               bool derivedRepeats = false) {
     ReadableGenerator g;
     g.name = std::move(name);
     g.build = std::move(build);
+    findSteering(specs, g.build);
     for (const FieldSpec& spec : specs) {
         g.fieldNames.push_back(spec.name);
         g.startValues.push_back(spec.start);
@@ -123,66 +209,36 @@ ReadableGenerator fromBuilder(std::string name, std::vector<FieldSpec> specs, Bu
     return g;
 }
 
-ReadableGenerator musicReader() {
-    return fromBuilder("music", {text("Text1"), check("Check1"), check("Check2"), check("Check3")},
-                       [](const Values& v) -> std::optional<std::string> {
-                           return generateMusicCode({v[0], v[1] == "1", v[2] == "1", v[3] == "1"});
-                       });
+// A generator over one window record: its fields, then the builder of its code.
+template <class Record>
+ReadableGenerator fromRecord(std::string name, std::vector<ReaderField<Record>> fields,
+                             std::function<std::optional<std::string>(const Record&)> code,
+                             bool derivedRepeats = false) {
+    std::vector<FieldSpec> specs;
+    std::vector<std::function<void(Record&, const std::string&)>> setters;
+    for (ReaderField<Record>& f : fields) {
+        specs.push_back(std::move(f.spec));
+        setters.push_back(std::move(f.set));
+    }
+    Build build = [setters = std::move(setters), code = std::move(code)](const Values& v) {
+        Record record{};
+        for (std::size_t f = 0; f < setters.size(); ++f) setters[f](record, v[f]);
+        return code(record);
+    };
+    return fromBuilder(std::move(name), std::move(specs), std::move(build), derivedRepeats);
 }
 
-ReadableGenerator pictureReader() {
-    return fromBuilder(
-        "picture",
-        {text("Text1"), optionalText("Text2"), optionalText("Text3"), optionalText("Text4")},
-        [](const Values& v) -> std::optional<std::string> {
-            return generatePictureCode({v[0], v[1], v[2], v[3]});
-        });
+template <class Record>
+ReadableGenerator fromTable(std::string name, FieldTable<Record> table,
+                            std::string (*code)(const Record&), bool derivedRepeats = false) {
+    return fromRecord<Record>(
+        std::move(name), readerFields(table),
+        [code](const Record& record) -> std::optional<std::string> { return code(record); },
+        derivedRepeats);
 }
 
-ReadableGenerator tablesReader() {
-    return fromBuilder(
-        "tables",
-        {optionalText("BGC"), optionalText("Text1"), optionalText("Text3"), optionalText("Text2"),
-         optionalText("Text5"), text("Combo2", "Top Left"), text("Combo3", "no-repeat"),
-         text("Combo1")},
-        [](const Values& v) -> std::optional<std::string> {
-            TableFields f;
-            f.BGC = v[0];
-            f.Text1 = v[1];
-            f.Text3 = v[2];
-            f.Text2 = v[3];
-            f.Text5 = v[4];
-            f.Combo2 = v[5];
-            f.Combo3 = v[6];
-            f.Combo1 = v[7];
-            return generateTableCode(f);
-        },
-        true);  // the opacity is written again as a fraction
-}
-
-ReadableGenerator scrollBarsReader() {
-    return fromBuilder("scroll-bars",
-                       {optionalText("Text1"), optionalText("Text2"), optionalText("Text3"),
-                        optionalText("Text4")},
-                       [](const Values& v) -> std::optional<std::string> {
-                           return generateScrollBarCode({v[0], v[1], v[2], v[3]});
-                       });
-}
-
-ReadableGenerator cursorReader() {
-    return fromBuilder(
-        "cursor", {text("Text1")},
-        [](const Values& v) -> std::optional<std::string> { return generateCursorCode(v[0]); });
-}
-
-ReadableGenerator borderReader() {
-    FieldSpec colour{"colour", "White", {}, false};
-    for (const char* option : kColourOptions) colour.choices.emplace_back(option);
-    return fromBuilder("border", {text("Text1"), colour},
-                       [](const Values& v) -> std::optional<std::string> {
-                           return generateBorderCode(v[0], v[1]);
-                       });
-}
+std::string cursorCode(const CursorFields& f) { return generateCursorCode(f.Text1); }
+std::string borderCode(const BorderFields& f) { return generateBorderCode(f.Text1, f.colour); }
 
 ReadableGenerator fixedReader(std::string name, const std::string& (*code)()) {
     return fromBuilder(std::move(name), {},
@@ -190,22 +246,24 @@ ReadableGenerator fixedReader(std::string name, const std::string& (*code)()) {
 }
 
 ReadableGenerator fallingTextReader() {
-    // Read in normal letters; text wrapped in <big> tags is then offered as big letters.
-    FieldSpec colour{"colorIndex", "0", {}, false};
-    for (std::size_t i = 0; i < kColourOptions.size(); ++i)
-        colour.choices.push_back(std::to_string(i));
-    ReadableGenerator g = fromBuilder(
-        "falling-text", {text("Text1"), {"Check1", "0", {"0"}, false}, text("Text3", "1"), colour},
-        [](const Values& v) -> std::optional<std::string> {
-            const auto mode = v[1] == "1" ? FallingTextMode::Big : FallingTextMode::Normal;
+    using F = FallingTextFields;
+    const FieldTable<F> table = fallingTextFields();
+    // Read in normal letters (big ones need a number where the marker stands); text wrapped
+    // in <big> tags is then offered as big letters.
+    ReadableGenerator g = fromRecord<F>(
+        "falling-text", readerFields(table), [](const F& f) -> std::optional<std::string> {
+            const auto mode = f.Check1 ? FallingTextMode::Big : FallingTextMode::Normal;
             FallingTextCode built = buildFallingTextCode(
-                v[0], mode, v[2], kColourOptions.at(static_cast<std::size_t>(std::stoi(v[3]))));
+                f.Text1, mode, f.Text3, kColourOptions.at(static_cast<std::size_t>(f.colorIndex)));
             if (!built.built) return std::nullopt;
             return std::move(built.code);
         });
-    g.preferred = [](const Values& v) -> std::optional<std::vector<std::pair<int, std::string>>> {
+    const int text = indexOf(table, &F::Text1);
+    const int big = indexOf(table, &F::Check1);
+    const int size = indexOf(table, &F::Text3);
+    g.preferred = [=](const Values& v) -> std::optional<std::vector<std::pair<int, std::string>>> {
         constexpr std::string_view kStart = "<big>", kEnd = "</big>";
-        std::string_view inner = v[0];
+        std::string_view inner = v[static_cast<std::size_t>(text)];
         long wrappers = 0;
         while (wrappers < kMaxFallingTextSize && inner.size() >= kStart.size() + kEnd.size() &&
                inner.starts_with(kStart) && inner.ends_with(kEnd)) {
@@ -214,53 +272,38 @@ ReadableGenerator fallingTextReader() {
         }
         if (wrappers == 0) return std::nullopt;
         return std::vector<std::pair<int, std::string>>{
-            {0, std::string(inner)}, {1, "1"}, {2, std::to_string(wrappers)}};
+            {text, std::string(inner)}, {big, "1"}, {size, std::to_string(wrappers)}};
     };
     return g;
 }
 
 ReadableGenerator friendsReader() {
-    std::vector<FieldSpec> specs = {{"Combo1", "2", {"1", "2", "3", "4", "5"}, false},
-                                    {"Combo2", "4", {"1", "2", "3", "4", "5"}, false},
-                                    optionalText("Text7")};
+    std::vector<ReaderField<FriendGrid>> fields = readerFields(friendGridFields());
     for (int i = 0; i < kFriendSlotCount; ++i) {
-        for (const char* part : {"name", "profile", "image"}) {
-            specs.push_back(text("slot" + std::to_string(i) + "." + part));
+        for (const FriendSlotField& f : friendSlotFields()) {
+            fields.push_back(
+                {specOf(f, ""), [i, member = f.member](FriendGrid& grid, const std::string& text) {
+                     grid.friendSlots[static_cast<std::size_t>(i)].*member = text;
+                 }});
+            fields.back().spec.name = "slot" + std::to_string(i) + "." + std::string(f.key);
         }
     }
-    return fromBuilder("friends", std::move(specs),
-                       [](const Values& v) -> std::optional<std::string> {
-                           FriendGrid grid;
-                           grid.rows = v[0];
-                           grid.friendsPerRow = v[1];
-                           grid.viewAllLink = v[2];
-                           for (std::size_t i = 0; i < kFriendSlotCount; ++i) {
-                               grid.friendSlots[i] = {v[3 + 3 * i], v[4 + 3 * i], v[5 + 3 * i]};
-                           }
-                           return generateFriendListCode(grid);
-                       });
+    return fromRecord<FriendGrid>("friends", std::move(fields),
+                                  [](const FriendGrid& grid) -> std::optional<std::string> {
+                                      return generateFriendListCode(grid);
+                                  });
 }
 
 // ---- The page style code, whose shape is written out: its tests are too many to try ----
 
 namespace page {
-// Field indices: the 13 texts, then Check1 to Check12.
-enum : int {
-    BGC,
-    Text1,
-    Text2,
-    Text3,
-    Text4,
-    Combo1,
-    Combo2,
-    Combo3,
-    Combo4,
-    Combo5,
-    Combo6,
-    Combo7,
-    Combo8
-};
-constexpr int check(int n) { return 12 + n; }
+using S = PageStyleSettings;
+
+// The reader's index of a setting: its place in the window's field table.
+template <class Value>
+int at(Value S::*member) {
+    return indexOf(pageStyleFields(), member);
+}
 
 // The link and hover rules share one shape.
 Seq linkRule(const char* selectors, int colour, int size, int bold, int underlined, int italic,
@@ -283,51 +326,57 @@ Seq linkRule(const char* selectors, int colour, int size, int bold, int underlin
              {set(italic, "2")}}),
         alt({{lit("; text-decoration:line-through; "), set(crossedOut, "1")}, {lit("; ")}}),
         lit("font-family:"),
-        field(Combo8),
+        field(at(&S::Combo8)),
         lit(", verdana, arial, sans-serif; } "),
     };
 }
 
 Seq shape() {
+    const int fontSize = at(&S::Combo4);
+    const int font = at(&S::Combo5);
+    const int bold = at(&S::Check1), underlined = at(&S::Check2), italic = at(&S::Check3),
+              crossedOut = at(&S::Check4);
     Seq textRule = {
         lit(" body, div, p, strong, td, .text, .blacktext10, .blacktext12, a.searchlinkSmall, "
             "a.searchlinkSmall:link, a.searchlinkSmall:visited{ color:"),
-        field(Text2),
+        field(at(&S::Text2)),
         lit("; "),
-        alt({{lit("font-size:"), field(Combo4), lit("; ")}, {set(Combo4, "Normal")}}),
-        alt({{lit("font-weight:bold; "), set(check(1), "1")},
-             {lit("font-weight:normal; "), set(check(1), "0")}}),
-        alt({{lit("text-decoration:underline line-through; "), set(check(2), "1"),
-              set(check(4), "1")},
-             {lit("text-decoration:underline; "), set(check(2), "1"), set(check(4), "0")},
-             {lit("text-decoration:line-through; "), set(check(2), "0"), set(check(4), "1")},
-             {set(check(2), "0"), set(check(4), "0")}}),
-        alt({{lit("font-style:italic; "), set(check(3), "1")},
-             {lit("font-style:normal; "), set(check(3), "0")}}),
-        alt({{lit("}"), set(Combo5, "normal")},
-             {lit(" font-family:"), field(Combo5), lit(", verdana, arial, sans-serif; } ")}}),
+        alt({{lit("font-size:"), field(fontSize), lit("; ")}, {set(fontSize, "Normal")}}),
+        alt({{lit("font-weight:bold; "), set(bold, "1")},
+             {lit("font-weight:normal; "), set(bold, "0")}}),
+        alt({{lit("text-decoration:underline line-through; "), set(underlined, "1"),
+              set(crossedOut, "1")},
+             {lit("text-decoration:underline; "), set(underlined, "1"), set(crossedOut, "0")},
+             {lit("text-decoration:line-through; "), set(underlined, "0"), set(crossedOut, "1")},
+             {set(underlined, "0"), set(crossedOut, "0")}}),
+        alt({{lit("font-style:italic; "), set(italic, "1")},
+             {lit("font-style:normal; "), set(italic, "0")}}),
+        alt({{lit("}"), set(font, "normal")},
+             {lit(" font-family:"), field(font), lit(", verdana, arial, sans-serif; } ")}}),
     };
     Seq links = linkRule(
         "a, a:link, a:visited, a.navbar, a.navbar:link, a.navbar:visited, a.man, a.man:link, "
         "a.man:visited, a.redlink, a.redlink:visited{ color:",
-        Text3, Combo6, check(8), check(7), check(6), check(5));
+        at(&S::Text3), at(&S::Combo6), at(&S::Check8), at(&S::Check7), at(&S::Check6),
+        at(&S::Check5));
     links.push_back(
         alt({linkRule("a:hover, a:active, a.navbar:hover, a.navbar:active, a.man:hover, "
                       "a.man:active, a.searchlinkSmall:hover, a.searchlinkSmall:active, "
                       "a.redlink:hover, a.redlink:hover{ color:",
-                      Text4, Combo7, check(12), check(11), check(10), check(9)),
-             {set(Text4, "")}}));
+                      at(&S::Text4), at(&S::Combo7), at(&S::Check12), at(&S::Check11),
+                      at(&S::Check10), at(&S::Check9)),
+             {set(at(&S::Text4), "")}}));
     return {
         lit("<Style type=\"text/css\"> "),
-        alt({{lit("body{ background-color:"), field(BGC), lit("; ")},
-             {set(BGC, ""), lit("body {")}}),
-        alt({{lit("background-image:url("), field(Text1), lit("); background-position:"),
-              field(Combo1), lit("; background-attachment:"), field(Combo3),
-              lit("; background-repeat:"), field(Combo2), lit("; }")},
-             {set(Text1, ""), lit("} ")}}),
+        alt({{lit("body{ background-color:"), field(at(&S::BGC)), lit("; ")},
+             {set(at(&S::BGC), ""), lit("body {")}}),
+        alt({{lit("background-image:url("), field(at(&S::Text1)), lit("); background-position:"),
+              field(at(&S::Combo1)), lit("; background-attachment:"), field(at(&S::Combo3)),
+              lit("; background-repeat:"), field(at(&S::Combo2)), lit("; }")},
+             {set(at(&S::Text1), ""), lit("} ")}}),
         lit("Table, Td{ background-color:transparent; }"),
-        alt({textRule, {set(Text2, "")}}),
-        alt({links, {set(Text3, "")}}),
+        alt({textRule, {set(at(&S::Text2), "")}}),
+        alt({links, {set(at(&S::Text3), "")}}),
         lit(std::string(" </Style> <br><br> This page was edited with <a href=\"") +
             kHomePageAddress + "\">Quillbrook</a><br><br>"),
     };
@@ -335,25 +384,17 @@ Seq shape() {
 }  // namespace page
 
 ReadableGenerator pageStyleReader() {
+    const FieldTable<PageStyleSettings> table = pageStyleFields();
     ReadableGenerator g;
     g.name = "page-style";
-    const PageStyleSettings start;
-    const auto texts = start.texts();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        g.fieldNames.emplace_back(PageStyleSettings::kTextNames[i]);
-        g.startValues.push_back(*texts[i]);
-    }
-    for (const char* name : PageStyleSettings::kCheckNames) {
-        g.fieldNames.emplace_back(name);
-        g.startValues.emplace_back("0");
+    for (const RecordField<PageStyleSettings>& f : table) {
+        g.fieldNames.emplace_back(f.name);
+        g.startValues.push_back(startText(f));
     }
     g.shapes = {page::shape()};
-    g.build = [](const Values& v) -> std::optional<std::string> {
+    g.build = [table](const Values& v) -> std::optional<std::string> {
         PageStyleSettings s;
-        const auto texts = s.texts();
-        for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = v[i];
-        const auto checks = s.checks();
-        for (std::size_t i = 0; i < checks.size(); ++i) *checks[i] = std::stoi(v[texts.size() + i]);
+        for (std::size_t i = 0; i < table.size(); ++i) setFieldText(s, table[i], v[i]);
         return generatePageStyleCode(s);
     };
     return g;
@@ -382,13 +423,14 @@ const std::vector<ReadableGenerator>& readableGenerators() {
         std::vector<ReadableGenerator> all = {
             pageStyleReader(),
             friendsReader(),
-            musicReader(),
-            pictureReader(),
-            tablesReader(),
-            scrollBarsReader(),
+            fromTable("music", musicFields(), generateMusicCode),
+            fromTable("picture", pictureFields(), generatePictureCode),
+            // The opacity is written again as a fraction.
+            fromTable("tables", tableFields(), generateTableCode, true),
+            fromTable("scroll-bars", scrollBarFields(), generateScrollBarCode),
             fallingTextReader(),
-            cursorReader(),
-            borderReader(),
+            fromTable("cursor", cursorFields(), cursorCode),
+            fromTable("border", borderFields(), borderCode),
             fixedReader("blog-step1", blogStep1Code),
             fixedReader("blog-step2", blogStep2Code),
             fixedReader("contact-box", contactBoxCode),

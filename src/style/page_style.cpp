@@ -1,13 +1,39 @@
 #include "style/page_style.h"
 
+#include <stdexcept>
+#include <variant>
+
+#include "style/page_style_fields.h"
+
 namespace quillbrook {
 
-const std::array<const char*, PageStyleSettings::kTextCount> PageStyleSettings::kTextNames = {
-    "BGC",    "Text1",  "Text2",  "Text3",  "Text4",  "Combo1", "Combo2",
-    "Combo3", "Combo4", "Combo5", "Combo6", "Combo7", "Combo8"};
-const std::array<const char*, PageStyleSettings::kCheckCount> PageStyleSettings::kCheckNames = {
-    "Check1", "Check2", "Check3", "Check4",  "Check5",  "Check6",
-    "Check7", "Check8", "Check9", "Check10", "Check11", "Check12"};
+namespace {
+
+// The window's field table's name of each setting, in record order. The table's names are
+// literals, so their data() ends in a null.
+template <class Value, std::size_t N>
+std::array<const char*, N> tableNames(std::array<Value*, N> (PageStyleSettings::*inOrder)()) {
+    PageStyleSettings s;
+    const std::array<Value*, N> values = (s.*inOrder)();
+    std::array<const char*, N> names{};
+    for (const RecordField<PageStyleSettings>& f : pageStyleFields()) {
+        const auto* member = std::get_if<Value PageStyleSettings::*>(&f.member);
+        for (std::size_t i = 0; member != nullptr && i < N; ++i) {
+            if (&(s.**member) == values[i]) names[i] = f.name.data();
+        }
+    }
+    for (const char* name : names) {
+        if (name == nullptr) throw std::logic_error("a setting is missing from its field table");
+    }
+    return names;
+}
+
+}  // namespace
+
+const std::array<const char*, PageStyleSettings::kTextCount> PageStyleSettings::kTextNames =
+    tableNames(&PageStyleSettings::texts);
+const std::array<const char*, PageStyleSettings::kCheckCount> PageStyleSettings::kCheckNames =
+    tableNames(&PageStyleSettings::checks);
 
 std::array<std::string*, PageStyleSettings::kTextCount> PageStyleSettings::texts() {
     return {&BGC,    &Text1,  &Text2,  &Text3,  &Text4,  &Combo1, &Combo2,

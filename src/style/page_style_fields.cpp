@@ -20,7 +20,7 @@ constexpr const char* kFonts[] = {"Arial",          "Courier New",     "Georgia"
 constexpr FieldKind kCombo = FieldKind::Combo;
 constexpr FieldKind kCheck = FieldKind::GreyableCheck;
 
-const F kFields[] = {
+constexpr F kFields[] = {
     {{"BGC", "Background Color"}, &S::BGC},
     {{"Text1", "Background Image URL"}, &S::Text1},
     {{"Combo1", "Background Position", kCombo, kPositions}, &S::Combo1},
