@@ -12,6 +12,7 @@
 
 #ifdef PROBE_QUILLBROOK
 #include "app/main_window.h"
+#include "common/version.h"
 #include "ui/app_style.h"
 #else
 #include <QLabel>
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     FirstPaint firstPaint;
 #ifdef PROBE_QUILLBROOK
     QApplication::setApplicationName("Quillbrook");
-    QApplication::setApplicationVersion("1.4.2.1");
+    QApplication::setApplicationVersion(quillbrook::kProgramVersion);
     quillbrook::ui::useAppStyle();
     quillbrook::Form1 window;
 #else

@@ -62,7 +62,19 @@ Form1::Form1(PreviewSystem previewSystem, QWidget* parent)
     ui::centreOnScreen(this);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // Hide and delete the other windows while every window is still whole: hiding moves the
+    // focus, and a combo box that loses it reports its text as chosen, which would otherwise
+    // run a handler of a window already half destroyed.
+    const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* child : children) {
+        if (child->isWindow()) windows.append(child);
+    }
+    for (QWidget* window : windows) window->hide();
+    hide();
+    for (const QPointer<QWidget>& window : windows) delete window.data();
+}
 
 void Form1::buildSettingsControls(QWidget* client) {
     auto heading = [&](const char* name, const char* text, int top) {
