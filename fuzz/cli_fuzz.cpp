@@ -51,6 +51,9 @@ bool isSaveCommand(const std::string& arg) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args = splitAtNul(data, size);
     if (args.size() == 1 && args[0].empty()) args.clear();
+    // import reads standard input or any file named, and lists what it did not read on standard
+    // error by design; the reader has property tests of its own.
+    if (!args.empty() && args[0] == "import") return 0;
     const std::filesystem::path& folder = privateFolder();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);

@@ -187,6 +187,8 @@ void printGeneratorHelp(std::ostream& out, const Generator& g) {
     for (const auto& row : rows) printColumns(out, row, widths);
 }
 
+}  // namespace
+
 // The message names arguments and paths as given, and those may hold line breaks; they are
 // shown escaped so that a failure is always exactly one line.
 std::string oneLine(const std::string& message) {
@@ -213,8 +215,6 @@ int fail(std::ostream& err, int status, const std::string& message) {
     err << kProgram << ": " << oneLine(message) << "\n";
     return status;
 }
-
-}  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return fail(err, 2, "no generator given (try --help)");

@@ -60,6 +60,10 @@ const std::vector<Generator>& generators();
 // A caption as a field name: lower case, spaces as hyphens ("Link Style" -> "link-style").
 std::string captionName(const std::string& caption);
 
+// Writes the one-line failure message ("quillbrook-code: ...", line breaks and control bytes
+// escaped) and returns status.
+int fail(std::ostream& err, int status, const std::string& message);
+
 // Runs the command line (arguments without the program name); returns the exit status.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

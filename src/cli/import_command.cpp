@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "cli/cli.h"
 #include "import/code_reader.h"
 
 namespace quillbrook::cli {
@@ -58,8 +59,7 @@ std::string jsonFor(const ReadPiece& piece) {
 }
 
 int usage(std::ostream& err, const std::string& why) {
-    err << "quillbrook-code: " << why << " (usage: quillbrook-code import [--json] [FILE])\n";
-    return 2;
+    return fail(err, 2, why + " (usage: quillbrook-code import [--json] [FILE])");
 }
 
 }  // namespace
@@ -102,8 +102,7 @@ int runImport(const std::vector<std::string>& args, std::istream& in, std::ostre
     } else {
         std::ifstream file(path, std::ios::binary);
         if (!file || std::filesystem::is_directory(path)) {
-            err << "quillbrook-code: cannot read " << path << "\n";
-            return 1;
+            return fail(err, 1, "cannot read " + path);
         }
         std::ostringstream whole;
         whole << file.rdbuf();

@@ -35,9 +35,9 @@ int runProfilePage(const std::vector<std::string>& args, std::ostream& out, std:
         if (!args.empty() && args[0] == p.generator) target = &p;
     }
     if (target == nullptr) {
-        err << "quillbrook-code: profile-page needs a generator"
-            << (args.empty() ? std::string() : ", not '" + args[0] + "'") << "\n";
-        return 2;
+        return fail(err, 2,
+                    "profile-page needs a generator" +
+                        (args.empty() ? std::string() : ", not '" + args[0] + "'"));
     }
     // The generator runs exactly as on its own, so its fields, checks and messages are the same.
     auto codeOf = [&err](const std::vector<std::string>& generatorArgs, std::string& code) {
