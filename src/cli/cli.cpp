@@ -14,7 +14,7 @@ constexpr const char* kProgram = "quillbrook-code";
 // The field a name given on the command line stands for, by control name or caption name, and
 // the control name its value is kept under ("slot3.name" for "slot3-friends-name").
 struct NamedField {
-    const FieldSpec* field;
+    const FieldEntry* field;
     std::string name;
 };
 
@@ -34,7 +34,7 @@ std::optional<int> slotIn(const std::string& pattern, const std::string& given, 
 }
 
 std::optional<NamedField> findField(const Generator& g, const std::string& name) {
-    for (const FieldSpec& f : g.fields) {
+    for (const FieldEntry& f : g.fields) {
         if (f.slots > 0) {
             for (const std::string* pattern : {&f.name, &f.captionName}) {
                 if (const auto slot = slotIn(*pattern, name, f.slots)) {
@@ -60,7 +60,7 @@ std::string joined(Choices choices, const char* between, const char* last) {
 }
 
 // Why a value does not suit its field (named as given), or nothing.
-std::optional<std::string> badValue(const FieldSpec& field, const std::string& name,
+std::optional<std::string> badValue(const FieldEntry& field, const std::string& name,
                                     const std::string& value) {
     auto oneOf = [&](std::initializer_list<const char*> allowed) {
         return std::any_of(allowed.begin(), allowed.end(),
@@ -148,7 +148,7 @@ void printGeneratorHelp(std::ostream& out, const Generator& g) {
     out << "\nA field is named by its control name (NAME) or by its caption in lower case with\n"
         << "hyphens (CAPTION NAME). A field not given keeps its start value. A combo takes\n"
         << "any text as well as its choices.\n";
-    for (const FieldSpec& f : g.fields) {
+    for (const FieldEntry& f : g.fields) {
         if (f.slots > 0) {
             out << "N is a slot, 0 to " << f.slots - 1 << ".\n";
             break;
@@ -157,7 +157,7 @@ void printGeneratorHelp(std::ostream& out, const Generator& g) {
     out << "\n";
     std::vector<std::vector<std::string>> rows = {
         {"NAME", "CAPTION NAME", "CAPTION", "START", "CHOICES"}};
-    for (const FieldSpec& f : g.fields) {
+    for (const FieldEntry& f : g.fields) {
         std::string choices;
         switch (f.kind) {
             case FieldKind::Check:

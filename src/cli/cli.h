@@ -12,7 +12,7 @@
 namespace quillbrook::cli {
 
 // One field a generator takes, as --help lists it.
-struct FieldSpec {
+struct FieldEntry {
     std::string name;         // the control name; in "slotN.name", N stands for the slot
     std::string caption;      // as the window shows it
     std::string captionName;  // the caption in lower case with hyphens; unique in a generator
@@ -46,7 +46,7 @@ struct Outcome {
 struct Generator {
     std::string name;
     std::string summary;  // one line for --help
-    std::vector<FieldSpec> fields;
+    std::vector<FieldEntry> fields;
     std::function<Outcome(const FieldValues&)> build;
     // Set for the generators whose fields can also be saved to a file (save-settings,
     // save-friends): writes the file at path and returns an empty text, or the reason.

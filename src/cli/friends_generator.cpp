@@ -11,10 +11,10 @@ std::string slotField(int slot, std::string_view key) {
     return "slot" + std::to_string(slot) + "." + std::string(key);
 }
 
-std::vector<FieldSpec> slotFieldSpecs() {
-    std::vector<FieldSpec> fields;
+std::vector<FieldEntry> slotFieldSpecs() {
+    std::vector<FieldEntry> fields;
     for (const FriendSlotField& f : friendSlotFields()) {
-        FieldSpec field;
+        FieldEntry field;
         field.name = "slotN." + std::string(f.key);
         field.caption = f.caption;
         field.slots = kFriendSlotCount;

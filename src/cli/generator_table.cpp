@@ -12,8 +12,8 @@ namespace {
 // ("slotN-friends-name").
 void nameByCaptions(Generator& g) {
     std::map<std::string, int> uses;
-    for (const FieldSpec& f : g.fields) ++uses[f.caption];
-    for (FieldSpec& f : g.fields) {
+    for (const FieldEntry& f : g.fields) ++uses[f.caption];
+    for (FieldEntry& f : g.fields) {
         if (f.loadsFile || f.caption.empty()) continue;
         if (f.slots > 0) {
             f.captionName = "slotN-" + captionName(f.caption);
@@ -24,8 +24,8 @@ void nameByCaptions(Generator& g) {
         }
     }
     // A table that gave one name to two fields would make either one unreachable.
-    std::map<std::string, const FieldSpec*> owners;
-    for (const FieldSpec& f : g.fields) {
+    std::map<std::string, const FieldEntry*> owners;
+    for (const FieldEntry& f : g.fields) {
         for (const std::string& name : {f.name, f.captionName}) {
             if (name.empty()) continue;
             const auto [at, added] = owners.emplace(name, &f);

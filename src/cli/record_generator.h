@@ -13,11 +13,11 @@ namespace quillbrook::cli {
 
 // The fields of a window's table as the command line takes them.
 template <class Record>
-std::vector<FieldSpec> fieldSpecs(FieldTable<Record> table) {
+std::vector<FieldEntry> fieldSpecs(FieldTable<Record> table) {
     const Record start{};
-    std::vector<FieldSpec> fields;
+    std::vector<FieldEntry> fields;
     for (const RecordField<Record>& f : table) {
-        FieldSpec field;
+        FieldEntry field;
         field.name = f.name;
         field.caption = f.caption;
         field.kind = f.kind;
@@ -40,12 +40,12 @@ struct RecordGenerator {
     std::function<Outcome(const Record&)> build;
 
     // Fields beyond the table, and how they go into the record after the table's.
-    std::vector<FieldSpec> moreFields{};
+    std::vector<FieldEntry> moreFields{};
     std::function<void(Record&, const FieldValues&)> applyMore{};
 
     // For a record that has a file: the field naming a file to read first, how to read it, the
     // command that saves it, and how (each failure gives the reason alone).
-    FieldSpec fileField{};
+    FieldEntry fileField{};
     std::function<std::optional<Record>(const std::string& path, std::string& error)> load{};
     std::string saveCommand{};
     std::function<std::optional<std::string>(const std::string& path, const Record&)> save{};

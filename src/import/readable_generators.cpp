@@ -19,17 +19,17 @@ namespace {
 
 using Build = std::function<std::optional<std::string>(const Values&)>;
 
-Node lit(std::string text) { return {Node::Kind::Lit, std::move(text), -1, {}}; }
-Node field(int f) { return {Node::Kind::Field, {}, f, {}}; }
-Node set(int f, std::string value) { return {Node::Kind::Set, std::move(value), f, {}}; }
-Node alt(std::vector<Seq> ways) { return {Node::Kind::Alt, {}, -1, std::move(ways)}; }
+Node lit(std::string text) { return {Node::Kind::Lit, std::move(text), -1, {}, {}}; }
+Node field(int f) { return {Node::Kind::Field, {}, f, {}, {}}; }
+Node set(int f, std::string value) { return {Node::Kind::Set, std::move(value), f, {}, {}}; }
+Node alt(std::vector<Seq> ways) { return {Node::Kind::Alt, {}, -1, std::move(ways), {}}; }
 
 // ---- Generators whose shapes are found by running the builder ----
 
 // How a field steers the code: free text, or one of a few values that each give the code
 // another shape (check boxes, options, a combo whose text the code never shows), or free text
 // whose emptiness leaves a part out. The last two are found by building.
-struct FieldSpec {
+struct FieldEntry {
     std::string name;
     std::string start;
     std::vector<std::string> choices;
@@ -40,7 +40,7 @@ struct FieldSpec {
 // A field and how its text goes into the record the builder takes.
 template <class Record>
 struct ReaderField {
-    FieldSpec spec;
+    FieldEntry entry;
     std::function<void(Record&, const std::string&)> set;
 };
 
@@ -66,11 +66,11 @@ std::vector<std::string> steeringValues(const Field& field) {
     return {};
 }
 
-FieldSpec specOf(const Field& field, std::string start) {
-    FieldSpec spec{std::string(field.name), std::move(start), steeringValues(field), {}, false};
+FieldEntry specOf(const Field& field, std::string start) {
+    FieldEntry entry{std::string(field.name), std::move(start), steeringValues(field), {}, false};
     if (field.kind == FieldKind::Combo)
-        spec.offered.assign(field.choices.begin(), field.choices.end());
-    return spec;
+        entry.offered.assign(field.choices.begin(), field.choices.end());
+    return entry;
 }
 
 template <class Record>
@@ -116,7 +116,7 @@ std::optional<Seq> shapeOf(const std::string& code, Seq head, bool derivedRepeat
                 const std::size_t colon = before.rfind(':');
                 if (colon != std::string::npos) before.resize(colon + 1);
             }
-            seq.push_back({Node::Kind::Gap, {}, -1, {}});
+            seq.push_back({Node::Kind::Gap, {}, -1, {}, {}});
         } else {
             seq.push_back(field(f));
         }
@@ -142,55 +142,55 @@ std::string withoutAll(std::string code, const std::string& piece) {
 
 // Builds once per free text field to learn how it steers the code: a combo whose text never
 // shows steers by its list; a text whose emptiness changes more than the text leaves a part out.
-void findSteering(std::vector<FieldSpec>& specs, const Build& build) {
+void findSteering(std::vector<FieldEntry>& entries, const Build& build) {
     auto codeWith = [&](std::size_t changed, const std::string& value) {
-        Values values(specs.size());
-        for (std::size_t f = 0; f < specs.size(); ++f)
-            values[f] = specs[f].choices.empty() ? marker(f) : specs[f].start;
-        if (changed < specs.size()) values[changed] = value;
+        Values values(entries.size());
+        for (std::size_t f = 0; f < entries.size(); ++f)
+            values[f] = entries[f].choices.empty() ? marker(f) : entries[f].start;
+        if (changed < entries.size()) values[changed] = value;
         return build(values);
     };
-    const std::optional<std::string> all = codeWith(specs.size(), {});
+    const std::optional<std::string> all = codeWith(entries.size(), {});
     if (!all) return;
-    for (std::size_t f = 0; f < specs.size(); ++f) {
-        if (!specs[f].offered.empty() && all->find(marker(f)) == std::string::npos)
-            specs[f].choices = specs[f].offered;
+    for (std::size_t f = 0; f < entries.size(); ++f) {
+        if (!entries[f].offered.empty() && all->find(marker(f)) == std::string::npos)
+            entries[f].choices = entries[f].offered;
     }
-    const std::optional<std::string> steered = codeWith(specs.size(), {});
+    const std::optional<std::string> steered = codeWith(entries.size(), {});
     if (!steered) return;
-    for (std::size_t f = 0; f < specs.size(); ++f) {
-        if (!specs[f].choices.empty()) continue;
-        specs[f].emptyLeavesOut = codeWith(f, "") != withoutAll(*steered, marker(f));
+    for (std::size_t f = 0; f < entries.size(); ++f) {
+        if (!entries[f].choices.empty()) continue;
+        entries[f].emptyLeavesOut = codeWith(f, "") != withoutAll(*steered, marker(f));
     }
 }
 
-ReadableGenerator fromBuilder(std::string name, std::vector<FieldSpec> specs, Build build,
+ReadableGenerator fromBuilder(std::string name, std::vector<FieldEntry> entries, Build build,
                               bool derivedRepeats = false) {
     ReadableGenerator g;
     g.name = std::move(name);
     g.build = std::move(build);
-    findSteering(specs, g.build);
-    for (const FieldSpec& spec : specs) {
-        g.fieldNames.push_back(spec.name);
-        g.startValues.push_back(spec.start);
+    findSteering(entries, g.build);
+    for (const FieldEntry& entry : entries) {
+        g.fieldNames.push_back(entry.name);
+        g.startValues.push_back(entry.start);
     }
     // Every combination of the fields' shape-giving values; a field that is free text
     // stands as its marker.
-    std::vector<std::size_t> pick(specs.size(), 0);
+    std::vector<std::size_t> pick(entries.size(), 0);
     auto ways = [&](std::size_t f) {
-        return specs[f].choices.empty() ? (specs[f].emptyLeavesOut ? 2u : 1u)
-                                        : specs[f].choices.size();
+        return entries[f].choices.empty() ? (entries[f].emptyLeavesOut ? 2u : 1u)
+                                          : entries[f].choices.size();
     };
     std::set<std::string> codes;
     for (;;) {
-        Values values(specs.size());
+        Values values(entries.size());
         Seq head;
-        for (std::size_t f = 0; f < specs.size(); ++f) {
-            const FieldSpec& spec = specs[f];
-            if (!spec.choices.empty()) {
-                values[f] = spec.choices[pick[f]];
+        for (std::size_t f = 0; f < entries.size(); ++f) {
+            const FieldEntry& entry = entries[f];
+            if (!entry.choices.empty()) {
+                values[f] = entry.choices[pick[f]];
                 head.push_back(set(static_cast<int>(f), values[f]));
-            } else if (spec.emptyLeavesOut && pick[f] == 1) {
+            } else if (entry.emptyLeavesOut && pick[f] == 1) {
                 head.push_back(set(static_cast<int>(f), ""));
             } else {
                 values[f] = marker(f);
@@ -203,8 +203,8 @@ ReadableGenerator fromBuilder(std::string name, std::vector<FieldSpec> specs, Bu
             }
         }
         std::size_t f = 0;
-        while (f < specs.size() && ++pick[f] == ways(f)) pick[f++] = 0;
-        if (f == specs.size()) break;
+        while (f < entries.size() && ++pick[f] == ways(f)) pick[f++] = 0;
+        if (f == entries.size()) break;
     }
     return g;
 }
@@ -214,10 +214,10 @@ template <class Record>
 ReadableGenerator fromRecord(std::string name, std::vector<ReaderField<Record>> fields,
                              std::function<std::optional<std::string>(const Record&)> code,
                              bool derivedRepeats = false) {
-    std::vector<FieldSpec> specs;
+    std::vector<FieldEntry> entries;
     std::vector<std::function<void(Record&, const std::string&)>> setters;
     for (ReaderField<Record>& f : fields) {
-        specs.push_back(std::move(f.spec));
+        entries.push_back(std::move(f.entry));
         setters.push_back(std::move(f.set));
     }
     Build build = [setters = std::move(setters), code = std::move(code)](const Values& v) {
@@ -225,7 +225,7 @@ ReadableGenerator fromRecord(std::string name, std::vector<ReaderField<Record>> 
         for (std::size_t f = 0; f < setters.size(); ++f) setters[f](record, v[f]);
         return code(record);
     };
-    return fromBuilder(std::move(name), std::move(specs), std::move(build), derivedRepeats);
+    return fromBuilder(std::move(name), std::move(entries), std::move(build), derivedRepeats);
 }
 
 template <class Record>
@@ -285,7 +285,7 @@ ReadableGenerator friendsReader() {
                 {specOf(f, ""), [i, member = f.member](FriendGrid& grid, const std::string& text) {
                      grid.friendSlots[static_cast<std::size_t>(i)].*member = text;
                  }});
-            fields.back().spec.name = "slot" + std::to_string(i) + "." + std::string(f.key);
+            fields.back().entry.name = "slot" + std::to_string(i) + "." + std::string(f.key);
         }
     }
     return fromRecord<FriendGrid>("friends", std::move(fields),

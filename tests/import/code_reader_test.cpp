@@ -107,8 +107,8 @@ class FieldMaker {
     std::map<std::string, std::string> fieldsFor(const Generator& g) {
         std::map<std::string, std::string> given;
         // Each control name, a slot field's once for each slot.
-        std::vector<std::pair<std::string, const cli::FieldSpec*>> fields;
-        for (const cli::FieldSpec& f : g.fields) {
+        std::vector<std::pair<std::string, const cli::FieldEntry*>> fields;
+        for (const cli::FieldEntry& f : g.fields) {
             if (f.loadsFile) continue;
             for (int slot = 0; slot < std::max(f.slots, 1); ++slot) {
                 std::string name = f.name;
