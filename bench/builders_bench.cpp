@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "addons/border_code.h"
+#include "addons/cursor_code.h"
+#include "addons/scroll_bar_code.h"
+#include "addons/snippet_code.h"
+#include "addons/table_code.h"
 #include "falling_text/falling_text_code.h"
 #include "friends/friend_list_code.h"
 #include "goals.h"
 #include "style/page_style.h"
-#include "widgets/border_code.h"
-#include "widgets/cursor_code.h"
-#include "widgets/scroll_bar_code.h"
-#include "widgets/snippet_code.h"
-#include "widgets/table_code.h"
 
 namespace quillbrook::bench {
 namespace {

@@ -10,16 +10,16 @@
 #include <QTextCursor>
 #include <ctime>
 
+#include "addons/scroll_bar_code.h"
+#include "addons/scroll_bars_window.h"
 #include "common/colour_options.h"
+#include "common/swatch_colours.h"
 #include "falling_text/falling_text_code.h"
 #include "falling_text/falling_text_window.h"
 #include "friends/friend_editor_window.h"
 #include "friends/friend_list_code.h"
 #include "goals.h"
-#include "style/color_swatch_palette.h"
-#include "style/swatch_colours.h"
-#include "widgets/scroll_bar_code.h"
-#include "widgets/scroll_bars_window.h"
+#include "ui/colour_swatch_palette.h"
 
 namespace quillbrook::bench {
 namespace {
@@ -99,8 +99,8 @@ void saveFriend(benchmark::State& state) {
 }
 
 void fallingTextKeystroke(benchmark::State& state) {
-    int colorIndex = 0;
-    Form11 window(colorIndex);
+    int colourIndex = 0;
+    Form11 window(colourIndex);
     std::string typed;
     while (typed.size() < 2048) typed += "Falling words ";
     typed.resize(2048);

@@ -41,7 +41,7 @@ bool waitForPage(QSignalSpy& shown, int seq) {
 
 void keystrokeToPage(benchmark::State& state) {
     auto form1 = previewWindow();
-    QSignalSpy shown(form1->preview, &PreviewWindow::pageShown);
+    QSignalSpy shown(form1->preview, &PreviewProcess::pageShown);
     form1->preview->show();
     if (!waitForPage(shown, 1)) return state.SkipWithError("the helper showed no page");
     form1->BGC->setFocus();
@@ -61,7 +61,7 @@ void keystrokeToPage(benchmark::State& state) {
 void firstShow(benchmark::State& state) {
     for (auto _ : state) {
         auto form1 = previewWindow();
-        QSignalSpy shown(form1->preview, &PreviewWindow::pageShown);
+        QSignalSpy shown(form1->preview, &PreviewProcess::pageShown);
         QElapsedTimer clock;
         clock.start();
         form1->Preview->trigger();

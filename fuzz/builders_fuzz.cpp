@@ -7,17 +7,17 @@
 #include <functional>
 #include <optional>
 
+#include "addons/border_code.h"
+#include "addons/cursor_code.h"
+#include "addons/scroll_bar_code.h"
+#include "addons/snippet_code.h"
+#include "addons/table_code.h"
 #include "common/whole_number.h"
 #include "falling_text/falling_text_code.h"
 #include "friends/friend_grid.h"
 #include "friends/friend_list_code.h"
 #include "fuzz_input.h"
 #include "style/page_style.h"
-#include "widgets/border_code.h"
-#include "widgets/cursor_code.h"
-#include "widgets/scroll_bar_code.h"
-#include "widgets/snippet_code.h"
-#include "widgets/table_code.h"
 
 using namespace quillbrook;
 using namespace quillbrook::fuzz;

@@ -8,6 +8,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "addons/border_window.h"
+#include "addons/cursor_window.h"
+#include "addons/music_window.h"
+#include "addons/picture_window.h"
+#include "addons/scroll_bars_window.h"
+#include "addons/tables_window.h"
 #include "app/code_window.h"
 #include "common/version.h"
 #include "falling_text/falling_text_window.h"
@@ -16,16 +22,10 @@
 #include "import/open_code_window.h"
 #include "settings_files/file_browser_window.h"
 #include "settings_files/settings_file.h"
-#include "style/color_swatch_palette.h"
 #include "style/page_style_fields.h"
+#include "ui/colour_swatch_palette.h"
 #include "ui/field_controls.h"
 #include "ui/file_drops.h"
-#include "widgets/border_window.h"
-#include "widgets/cursor_window.h"
-#include "widgets/music_window.h"
-#include "widgets/picture_window.h"
-#include "widgets/scroll_bars_window.h"
-#include "widgets/tables_window.h"
 
 namespace quillbrook {
 namespace {
@@ -41,7 +41,7 @@ Form1::Form1(QWidget* parent) : Form1(PreviewSystem::standard(), parent) {}
 Form1::Form1(PreviewSystem previewSystem, QWidget* parent)
     : QMainWindow(parent),
       preview(
-          new PreviewWindow([this] { return previewPieces(); }, std::move(previewSystem), this)) {
+          new PreviewProcess([this] { return previewPieces(); }, std::move(previewSystem), this)) {
     setObjectName("Form1");
     ui::setUpWindow(this, QString("Quillbrook V ") + kProgramVersion, 6510, 7890);
     auto* client = new QWidget(this);
@@ -92,7 +92,7 @@ void Form1::buildSettingsControls(QWidget* client) {
         const QString caption = ui::captionOf(fields, name);
         field = ui::addLineEdit(client, name, kFieldLeft, top, 1215, 285);
         rowCaption(caption, top, field);
-        palettes[palette] = new ColorSwatchPalette(field, firstButton, caption);
+        palettes[palette] = new ColourSwatchPalette(field, firstButton, caption);
     };
     auto comboRow = [&](QComboBox*& combo, const char* name, int top) {
         const auto& field = fieldNamed(fields, name);
@@ -205,7 +205,7 @@ void Form1::buildMenus() {
     View->setObjectName("View");
     Preview = item(View, "Preview", "Profile Preview");
     Preview->setShortcut(Qt::Key_F5);
-    connect(Preview, &QAction::triggered, preview, &PreviewWindow::show);
+    connect(Preview, &QAction::triggered, preview, &PreviewProcess::show);
 
     connect(New, &QAction::triggered, this, &Form1::newSettings);
     connect(Gcode, &QAction::triggered, this, &Form1::showCode);
@@ -225,7 +225,7 @@ void Form1::connectWindows() {
     bindWindow(Picture, form7, [this] { return new Form7(this); });
     bindWindow(Tables, form8, [this] { return new Form8(this); });
     bindWindow(Scroll, form9, [this] { return new Form9(this); });
-    bindWindow(Ftext, form11, [this] { return new Form11(form11ColorIndex, this); });
+    bindWindow(Ftext, form11, [this] { return new Form11(form11ColourIndex, this); });
     bindWindow(Mouse, form6, [this] { return new Form6(this); });
     bindWindow(Border, form15, [this] { return new Form15(this); });
     bindWindow(OpenCode, form16, [this] {
@@ -240,20 +240,20 @@ void Form1::connectWindows() {
 
     // The preview follows every settings field as it is edited.
     for (QLineEdit* edit : {BGC, Text1, Text2, Text3, Text4})
-        connect(edit, &QLineEdit::textChanged, preview, &PreviewWindow::pageChanged);
+        connect(edit, &QLineEdit::textChanged, preview, &PreviewProcess::pageChanged);
     for (QComboBox* combo : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8})
-        connect(combo, &QComboBox::currentTextChanged, preview, &PreviewWindow::pageChanged);
+        connect(combo, &QComboBox::currentTextChanged, preview, &PreviewProcess::pageChanged);
     for (ui::CheckBox* check : Check)
-        connect(check, &QCheckBox::stateChanged, preview, &PreviewWindow::pageChanged);
+        connect(check, &QCheckBox::stateChanged, preview, &PreviewProcess::pageChanged);
 }
 
 void Form1::watchForPreview(QObject* window) {
     // Opening, editing and closing a code window all change the preview.
     for (auto* box : window->findChildren<ui::CodeBox*>()) {
-        connect(box, &ui::CodeBox::textChanged, preview, &PreviewWindow::pageChanged,
+        connect(box, &ui::CodeBox::textChanged, preview, &PreviewProcess::pageChanged,
                 Qt::UniqueConnection);
     }
-    connect(window, &QObject::destroyed, preview, &PreviewWindow::pageChanged,
+    connect(window, &QObject::destroyed, preview, &PreviewProcess::pageChanged,
             Qt::UniqueConnection);
     preview->pageChanged();
 }

@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <array>
 
+#include "app/preview_process.h"
 #include "friends/friend_grid.h"
-#include "preview/preview_window.h"
 #include "style/page_style.h"
 #include "ui/controls.h"
 
@@ -28,7 +28,7 @@ class Form12;
 class Form13;
 class Form14;
 class Form15;
-class ColorSwatchPalette;
+class ColourSwatchPalette;
 class Form16;
 struct ReadPiece;
 
@@ -52,7 +52,7 @@ class Form1 : public QMainWindow {
     QComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5, *Combo6, *Combo7, *Combo8;
     std::array<ui::CheckBox*, 12> Check{};  // Check[0] is Check1
     QPushButton* Command1;                  // "Get Code!"
-    std::array<ColorSwatchPalette*, 4> palettes{};
+    std::array<ColourSwatchPalette*, 4> palettes{};
 
     // Menus and their items.
     QMenu *File, *More, *Hide, *View;
@@ -60,7 +60,7 @@ class Form1 : public QMainWindow {
     QAction *Music, *Mouse, *Picture, *Tables, *Scroll, *Friends, *Border, *Ftext, *CBox;
     QAction *Blog, *Contact, *URL;
     QAction* Preview;  // "Profile Preview"
-    PreviewWindow* preview;
+    PreviewProcess* preview;
 
     // What the preview shows now: the page style code of the current settings and the code in
     // each open window's output box.
@@ -78,7 +78,7 @@ class Form1 : public QMainWindow {
     QPointer<Form8> form8;
     QPointer<Form9> form9;
     QPointer<Form11> form11;
-    int form11ColorIndex = 0;  // the falling text colour: kept for the whole run
+    int form11ColourIndex = 0;  // the falling text colour: kept for the whole run
     QPointer<Form6> form6;
     QPointer<Form12> form12;
     QPointer<Form13> form13;

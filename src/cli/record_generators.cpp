@@ -1,11 +1,11 @@
+#include "addons/addon_fields.h"
+#include "addons/border_code.h"
+#include "addons/cursor_code.h"
 #include "cli/generators.h"
 #include "cli/record_generator.h"
 #include "common/colour_options.h"
 #include "falling_text/falling_text_code.h"
 #include "falling_text/falling_text_fields.h"
-#include "widgets/border_code.h"
-#include "widgets/cursor_code.h"
-#include "widgets/widget_fields.h"
 
 namespace quillbrook::cli {
 namespace {
@@ -23,7 +23,7 @@ Generator simple(const char* name, const char* summary, FieldTable<Record> table
 Outcome fallingText(const FallingTextFields& f) {
     const auto mode = f.Check1 ? FallingTextMode::Big : FallingTextMode::Normal;
     FallingTextCode built =
-        buildFallingTextCode(f.Text1, mode, f.Text3, kColourOptions.at(f.colorIndex));
+        buildFallingTextCode(f.Text1, mode, f.Text3, kColourOptions.at(f.colourIndex));
     if (!built.built) return Outcome::failure("size is not a number");
     return Outcome::success(std::move(built.code));
 }

@@ -13,7 +13,7 @@ const RecordField<F> kFields[] = {
     {{"Text1", "Text to fall"}, &F::Text1},
     {{"Check1", "Big", FieldKind::Check}, &F::Check1},
     {{"Text3", "Big size"}, &F::Text3},
-    {{"colorIndex", "Colour", FieldKind::OptionIndex, kColourOptions}, &F::colorIndex},
+    {{"colorIndex", "Colour", FieldKind::OptionIndex, kColourOptions}, &F::colourIndex},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ struct FallingTextFields {
     std::string Text1{};      // the text to fall
     bool Check1 = false;      // "Big"
     std::string Text3 = "1";  // how many <big> wrappers
-    int colorIndex = 0;       // the colour option, 0 White to 4 Red
+    int colourIndex = 0;      // the colour option, 0 White to 4 Red
 };
 
 FieldTable<FallingTextFields> fallingTextFields();

@@ -76,7 +76,7 @@ QListWidget* addList(QWidget* parent, const char* name, int left, int top, int w
 
 }  // namespace
 
-Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(colorIndex) {
+Form11::Form11(int& colourIndex, QWidget* parent) : QWidget(parent), colourIndex(colourIndex) {
     setObjectName("Form11");
     ui::setUpWindow(this, "Falling Text Editor", 4680, 6750 + ui::kCopyRowTwips);
 
@@ -103,7 +103,7 @@ Form11::Form11(int& colorIndex, QWidget* parent) : QWidget(parent), colorIndex(c
                                    1320, 1215, 495);
     }
     // The option shown is the colour that will be written.
-    Option1.at(colorIndex)->setChecked(true);
+    Option1.at(colourIndex)->setChecked(true);
 
     List1 = addList(this, "List1", 120, 2280, 1815, 2010);
     Label4 = ui::addCaption(this, "Special Text, Double Click to add to code", List1,
@@ -151,7 +151,7 @@ void Form11::generate() {
         Check1->value() == 1 ? FallingTextMode::Big : FallingTextMode::Normal;
     const FallingTextCode built =
         buildFallingTextCode(ui::typedText(Text1).toStdString(), mode, Text3->text().toStdString(),
-                             kColourOptions.at(colorIndex));
+                             kColourOptions.at(colourIndex));
     if (built.bigText) Label5->setText(QString::fromStdString(*built.bigText));
     sizeNote->setVisible(built.sizeCapped);
     // A size that is not a number yet (being retyped) leaves the last code in place.
@@ -159,7 +159,7 @@ void Form11::generate() {
 }
 
 void Form11::chooseColour(int index) {
-    colorIndex = index;
+    colourIndex = index;
     generate();
 }
 

@@ -18,9 +18,9 @@ namespace quillbrook {
 class Form11 : public QWidget {
     Q_OBJECT
   public:
-    // colorIndex belongs to the caller so that the colour chosen last survives closing the
+    // colourIndex belongs to the caller so that the colour chosen last survives closing the
     // window; it picks the option shown selected and the colour written.
-    explicit Form11(int& colorIndex, QWidget* parent = nullptr);
+    explicit Form11(int& colourIndex, QWidget* parent = nullptr);
 
     void generate();
 
@@ -34,7 +34,7 @@ class Form11 : public QWidget {
     QListWidget* List1;  // entity names
     QListWidget* List2;  // what each name stands for, row for row
     QLabel* sizeNote;    // shown while a size above the limit counts as the limit
-    int& colorIndex;
+    int& colourIndex;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/home_page.h"
 #include "friends/friend_grid.h"
-#include "style/page_style.h"
 
 namespace quillbrook {
 

@@ -2,6 +2,9 @@
 #include <stdexcept>
 #include <variant>
 
+#include "addons/addon_fields.h"
+#include "addons/border_code.h"
+#include "addons/cursor_code.h"
 #include "common/colour_options.h"
 #include "falling_text/falling_text_code.h"
 #include "falling_text/falling_text_fields.h"
@@ -10,9 +13,6 @@
 #include "friends/friend_list_code.h"
 #include "import/reading_grammar.h"
 #include "style/page_style_fields.h"
-#include "widgets/border_code.h"
-#include "widgets/cursor_code.h"
-#include "widgets/widget_fields.h"
 
 namespace quillbrook::reading {
 namespace {
@@ -254,7 +254,7 @@ ReadableGenerator fallingTextReader() {
         "falling-text", readerFields(table), [](const F& f) -> std::optional<std::string> {
             const auto mode = f.Check1 ? FallingTextMode::Big : FallingTextMode::Normal;
             FallingTextCode built = buildFallingTextCode(
-                f.Text1, mode, f.Text3, kColourOptions.at(static_cast<std::size_t>(f.colorIndex)));
+                f.Text1, mode, f.Text3, kColourOptions.at(static_cast<std::size_t>(f.colourIndex)));
             if (!built.built) return std::nullopt;
             return std::move(built.code);
         });

@@ -3,10 +3,9 @@
 #include <array>
 #include <string>
 
-namespace quillbrook {
+#include "common/home_page.h"
 
-// The address the credit line of the page style code links to.
-inline constexpr const char* kHomePageAddress = "http://www.myspace.com/quillbrook";
+namespace quillbrook {
 
 // The 25 settings of the main window, in the order of the settings file.
 struct PageStyleSettings {

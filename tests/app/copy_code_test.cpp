@@ -8,18 +8,18 @@
 #include <functional>
 #include <memory>
 
+#include "addons/border_window.h"
+#include "addons/cursor_window.h"
+#include "addons/music_window.h"
+#include "addons/picture_window.h"
+#include "addons/scroll_bars_window.h"
+#include "addons/tables_window.h"
 #include "app/code_window.h"
 #include "falling_text/falling_text_window.h"
 #include "fixed_snippets/fixed_snippet_windows.h"
 #include "friends/friend_editor_window.h"
 #include "ui/code_box.h"
 #include "ui/copy_button.h"
-#include "widgets/border_window.h"
-#include "widgets/cursor_window.h"
-#include "widgets/music_window.h"
-#include "widgets/picture_window.h"
-#include "widgets/scroll_bars_window.h"
-#include "widgets/tables_window.h"
 
 namespace quillbrook {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "addons/cursor_code.h"
 #include "cli_runner.h"
-#include "widgets/cursor_code.h"
 
 namespace {
 

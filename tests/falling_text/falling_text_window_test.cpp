@@ -23,7 +23,7 @@ QString codeFor(const std::string& text, const char* colour,
 class FallingTextWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        window = std::make_unique<Form11>(colorIndex);
+        window = std::make_unique<Form11>(colourIndex);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -45,7 +45,7 @@ class FallingTextWindow : public ::testing::Test {
 
     void clickOption(int index) { testing::clickMark(window->Option1[index]); }
 
-    int colorIndex = 0;
+    int colourIndex = 0;
     std::unique_ptr<Form11> window;
 };
 
@@ -96,19 +96,19 @@ TEST_F(FallingTextWindow, TypingBuildsWithWhiteAndAColourClickRebuildsAtOnce) {
     EXPECT_EQ(w.Text2->toPlainText().count("<font color=White>H</font>"), 24);
 
     clickOption(4);
-    EXPECT_EQ(colorIndex, 4);
+    EXPECT_EQ(colourIndex, 4);
     EXPECT_TRUE(w.Option1[4]->isChecked());
     EXPECT_EQ(w.Text2->toPlainText(), codeFor("H", "Red"));
 
     // The arrow keys move through the group as clicks do.
     QTest::keyClick(w.Option1[4], Qt::Key_Left);
-    EXPECT_EQ(colorIndex, 3);
+    EXPECT_EQ(colourIndex, 3);
     EXPECT_TRUE(w.Option1[3]->isChecked());
     EXPECT_EQ(w.Text2->toPlainText(), codeFor("H", "Green"));
 
     clickOption(1);
     QTest::keyClicks(w.Text1, "i");
-    EXPECT_EQ(colorIndex, 1);
+    EXPECT_EQ(colourIndex, 1);
     EXPECT_EQ(w.Text2->toPlainText(), codeFor("Hi", "Black"));
 }
 

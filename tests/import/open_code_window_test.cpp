@@ -6,17 +6,17 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "addons/cursor_code.h"
+#include "addons/cursor_window.h"
+#include "addons/music_window.h"
+#include "addons/scroll_bars_window.h"
+#include "addons/table_code.h"
+#include "addons/tables_window.h"
 #include "app/main_window.h"
 #include "falling_text/falling_text_code.h"
 #include "falling_text/falling_text_window.h"
 #include "friends/friend_editor_window.h"
 #include "friends/friend_list_code.h"
-#include "widgets/cursor_code.h"
-#include "widgets/cursor_window.h"
-#include "widgets/music_window.h"
-#include "widgets/scroll_bars_window.h"
-#include "widgets/table_code.h"
-#include "widgets/tables_window.h"
 
 namespace quillbrook {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(OpenCodeWindow, FillsTheWindowOfEachPiece) {
     EXPECT_EQ(form1_.form11->Text1->toPlainText(), QString::fromUtf8("Hi \xC3\xA9t\xC3\xA9"));
     EXPECT_EQ(form1_.form11->Check1->value(), 1);
     EXPECT_EQ(form1_.form11->Text3->text(), "2");
-    EXPECT_EQ(form1_.form11ColorIndex, 4);
+    EXPECT_EQ(form1_.form11ColourIndex, 4);
     EXPECT_EQ(form1_.form11->Text2->toPlainText().toStdString(), falling);
     EXPECT_EQ(form1_.form6->Text2->toPlainText().toStdString(), cursor);
     ASSERT_NE(form1_.form10, nullptr);

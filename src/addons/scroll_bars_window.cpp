@@ -1,0 +1,39 @@
+#include "addons/scroll_bars_window.h"
+
+#include "addons/addon_fields.h"
+#include "addons/scroll_bar_code.h"
+#include "ui/code_box.h"
+#include "ui/colour_swatch_palette.h"
+#include "ui/controls.h"
+#include "ui/copy_button.h"
+#include "ui/field_controls.h"
+
+namespace quillbrook {
+
+Form9::Form9(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form9");
+    ui::setUpWindow(this, "Scroll Bars", 4410, 3885 + ui::kCopyRowTwips);
+
+    QLineEdit** rows[] = {&Text1, &Text2, &Text3, &Text4};
+    // Fields at 1320 put each swatch row at 2640; the rows stand 360 twips apart.
+    for (int i = 0; i < 4; ++i) {
+        const Field& field = scrollBarFields()[i];
+        const QString caption = ui::captionOf(field);
+        const int top = 360 + 360 * i;
+        QLineEdit* edit = *rows[i] =
+            ui::addLineEdit(this, std::string(field.name).c_str(), 1320, top, 1215, 285);
+        palettes[i] = new ColourSwatchPalette(edit, 2 + 12 * i, caption);
+        ui::addCaption(this, caption, edit, {120, 1200});
+        connect(edit, &QLineEdit::textChanged, this, &Form9::generate);
+    }
+    Text5 = ui::addCodeBox(this, "Text5", 120, 1920, 4170, 1845);
+    ui::addCopyButton(this, Text5, 3885);
+    generate();
+}
+
+void Form9::generate() {
+    Text5->setPlainText(
+        QString::fromStdString(generateScrollBarCode(ui::readFields(this, scrollBarFields()))));
+}
+
+}  // namespace quillbrook

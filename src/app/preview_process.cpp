@@ -1,0 +1,141 @@
+#include "app/preview_process.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+
+namespace quillbrook {
+
+const char* const PreviewProcess::kRestartNote =
+    "The preview had stopped unexpectedly and was started again.";
+const char* const PreviewProcess::kStaticCopyNote =
+    "This copy of the profile preview does not update. Press F5 in Quillbrook for a fresh one.";
+
+PreviewSystem PreviewSystem::standard() {
+    PreviewSystem s;
+    s.helperPath = QCoreApplication::applicationDirPath() + "/quillbrook-preview";
+    s.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return s;
+}
+
+PreviewProcess::PreviewProcess(PieceSource pieces, PreviewSystem system, QObject* parent)
+    : QObject(parent), pieces_(std::move(pieces)), system_(std::move(system)) {
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(&process_, &QProcess::readyReadStandardOutput, this, &PreviewProcess::readReplies);
+    connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        // Closing the window ends the helper normally; anything else is a crash to mention.
+        if (status == QProcess::CrashExit || code != 0) crashed_ = true;
+        replies_.clear();
+    });
+}
+
+PreviewProcess::~PreviewProcess() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.closeWriteChannel();  // the helper ends when its input does
+    if (!process_.waitForFinished(2000)) {
+        process_.kill();
+        process_.waitForFinished(1000);
+    }
+}
+
+void PreviewProcess::show() {
+    if (helperRunning()) {
+        send("show", 0, {});
+        return;
+    }
+    if (!startHelper()) {
+        openStaticCopy();
+        return;
+    }
+    sendPage();
+    send("show", 0, {});
+}
+
+bool PreviewProcess::startHelper() {
+    if (system_.helperPath.isEmpty() || !QFileInfo(system_.helperPath).isExecutable()) return false;
+    // The note stays on the page for as long as this helper runs.
+    note_ = crashed_ ? kRestartNote : "";
+    seq_ = 0;
+    replies_.clear();
+    process_.start(system_.helperPath, {});
+    if (!process_.waitForStarted(5000)) return false;
+    crashed_ = false;
+    return true;
+}
+
+void PreviewProcess::pageChanged() {
+    if (updateQueued_ || !helperRunning()) return;
+    updateQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        updateQueued_ = false;
+        if (helperRunning()) sendPage();
+    });
+}
+
+void PreviewProcess::sendPage() {
+    send("page", ++seq_, QByteArray::fromStdString(buildPreviewPage(pieces_(), note_)));
+}
+
+int PreviewProcess::evaluate(const QString& script) {
+    const int id = ++nextEvaluation_;
+    send("eval", id, script.toUtf8());
+    return id;
+}
+
+void PreviewProcess::send(const QByteArray& command, int id, const QByteArray& payload) {
+    if (!helperRunning()) return;
+    process_.write(command + ' ' + QByteArray::number(id) + ' ' +
+                   QByteArray::number(payload.size()) + '\n' + payload);
+}
+
+void PreviewProcess::readReplies() {
+    replies_ += process_.readAllStandardOutput();
+    for (qsizetype end; (end = replies_.indexOf('\n')) >= 0;) {
+        const QByteArray line = replies_.left(end);
+        replies_.remove(0, end + 1);
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() >= 2 && words[0] == "updated") {
+            emit pageShown(words[1].toInt());
+        } else if (words.size() == 2 && words[0] == "link") {
+            system_.openUrl(QUrl::fromEncoded(words[1]));
+        } else if (words.size() >= 3 && words[0] == "result") {
+            emit evaluated(words[1].toInt(),
+                           QString::fromUtf8(line.mid(words[0].size() + words[1].size() + 2)));
+        }
+    }
+}
+
+void PreviewProcess::openStaticCopy() {
+    const QString path = QDir(system_.cacheDir).filePath("profile-preview.html");
+    QSaveFile file(path);
+    const bool written =
+        QDir().mkpath(system_.cacheDir) && file.open(QIODevice::WriteOnly) &&
+        file.write(QByteArray::fromStdString(buildPreviewPage(pieces_(), kStaticCopyNote))) >= 0 &&
+        file.commit();
+    QString problem;
+    if (!written) {
+        problem = "The preview could not be written to " + QDir::toNativeSeparators(path) + ": " +
+                  file.errorString();
+    } else if (!system_.openUrl(QUrl::fromLocalFile(path))) {
+        problem = "No web browser could be started to show the preview. It is in " +
+                  QDir::toNativeSeparators(path) + ".";
+    }
+    if (!problem.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, "Profile Preview", problem,
+                                    QMessageBox::Ok, qobject_cast<QWidget*>(parent()));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    emit staticCopyOpened(path);
+}
+
+}  // namespace quillbrook
