@@ -25,7 +25,7 @@ std::string throughShell(const std::string& command, const std::string& input = 
     const std::string dir = testing::makeTempDir();
     writeFile(dir + "/in", input);
     const std::string line = "cd '" + dir + "' && PATH='" +
-                             std::filesystem::path(QUILLBROOK_CODE_PATH).parent_path().string() +
+                             std::filesystem::path(testing::cliPath()).parent_path().string() +
                              "':\"$PATH\" && " + command + " < in > out";
     EXPECT_EQ(std::system(line.c_str()), 0) << command;
     const std::string out = readFile(dir + "/out");

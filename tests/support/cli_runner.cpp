@@ -11,6 +11,8 @@ extern char** environ;
 
 namespace quillbrook::testing {
 
+std::string cliPath() { return QUILLBROOK_CODE_PATH; }
+
 CliResult runCli(const std::vector<std::string>& args) {
     const TempDir dir;
     const std::string outPath = dir / "out", errPath = dir / "err";

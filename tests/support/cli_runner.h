@@ -17,4 +17,7 @@ struct CliResult {
 // collects its exit status and both output streams.
 CliResult runCli(const std::vector<std::string>& args);
 
+// Where the quillbrook-code binary under test is.
+std::string cliPath();
+
 }  // namespace quillbrook::testing
