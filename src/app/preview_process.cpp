@@ -33,7 +33,7 @@ PreviewProcess::PreviewProcess(PieceSource pieces, PreviewSystem system, QObject
     connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         // Closing the window ends the helper normally; anything else is a crash to mention.
         if (status == QProcess::CrashExit || code != 0) crashed_ = true;
-        replies_.clear();
+        replies_ = preview::ReplyReader();
     });
 }
 
@@ -48,7 +48,7 @@ PreviewProcess::~PreviewProcess() {
 
 void PreviewProcess::show() {
     if (helperRunning()) {
-        send("show", 0, {});
+        send({preview::Command::Show, 0, {}});
         return;
     }
     if (!startHelper()) {
@@ -56,7 +56,7 @@ void PreviewProcess::show() {
         return;
     }
     sendPage();
-    send("show", 0, {});
+    send({preview::Command::Show, 0, {}});
 }
 
 bool PreviewProcess::startHelper() {
@@ -64,7 +64,7 @@ bool PreviewProcess::startHelper() {
     // The note stays on the page for as long as this helper runs.
     note_ = crashed_ ? kRestartNote : "";
     seq_ = 0;
-    replies_.clear();
+    replies_ = preview::ReplyReader();
     process_.start(system_.helperPath, {});
     if (!process_.waitForStarted(5000)) return false;
     crashed_ = false;
@@ -81,34 +81,37 @@ void PreviewProcess::pageChanged() {
 }
 
 void PreviewProcess::sendPage() {
-    send("page", ++seq_, QByteArray::fromStdString(buildPreviewPage(pieces_(), note_)));
+    send({preview::Command::Page, ++seq_, buildPreviewPage(pieces_(), note_)});
 }
 
 int PreviewProcess::evaluate(const QString& script) {
     const int id = ++nextEvaluation_;
-    send("eval", id, script.toUtf8());
+    send({preview::Command::Eval, id, script.toStdString()});
     return id;
 }
 
-void PreviewProcess::send(const QByteArray& command, int id, const QByteArray& payload) {
+void PreviewProcess::send(const preview::Request& request) {
     if (!helperRunning()) return;
-    process_.write(command + ' ' + QByteArray::number(id) + ' ' +
-                   QByteArray::number(payload.size()) + '\n' + payload);
+    process_.write(QByteArray::fromStdString(preview::encodeRequest(request)));
 }
 
 void PreviewProcess::readReplies() {
-    replies_ += process_.readAllStandardOutput();
-    for (qsizetype end; (end = replies_.indexOf('\n')) >= 0;) {
-        const QByteArray line = replies_.left(end);
-        replies_.remove(0, end + 1);
-        const QList<QByteArray> words = line.split(' ');
-        if (words.size() >= 2 && words[0] == "updated") {
-            emit pageShown(words[1].toInt());
-        } else if (words.size() == 2 && words[0] == "link") {
-            system_.openUrl(QUrl::fromEncoded(words[1]));
-        } else if (words.size() >= 3 && words[0] == "result") {
-            emit evaluated(words[1].toInt(),
-                           QString::fromUtf8(line.mid(words[0].size() + words[1].size() + 2)));
+    const QByteArray bytes = process_.readAllStandardOutput();
+    replies_.append({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    for (preview::Reply reply;;) {
+        const preview::ReadOutcome outcome = replies_.next(reply);
+        if (outcome == preview::ReadOutcome::Skipped) continue;  // a line that makes no sense
+        if (outcome != preview::ReadOutcome::Message) return;
+        switch (reply.kind) {
+            case preview::ReplyKind::Updated:
+                emit pageShown(reply.id);
+                break;
+            case preview::ReplyKind::Link:
+                system_.openUrl(QUrl::fromEncoded(QByteArray::fromStdString(reply.text)));
+                break;
+            case preview::ReplyKind::Result:
+                emit evaluated(reply.id, QString::fromStdString(reply.text));
+                break;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "preview/preview_page.h"
+#include "preview/preview_protocol.h"
 
 namespace quillbrook {
 
@@ -53,14 +54,14 @@ class PreviewProcess : public QObject {
   private:
     bool startHelper();
     void sendPage();
-    void send(const QByteArray& command, int id, const QByteArray& payload);
+    void send(const preview::Request& request);
     void readReplies();
     void openStaticCopy();
 
     PieceSource pieces_;
     PreviewSystem system_;
     QProcess process_;
-    QByteArray replies_;
+    preview::ReplyReader replies_;
     std::string note_;
     int seq_ = 0;
     int nextEvaluation_ = 0;

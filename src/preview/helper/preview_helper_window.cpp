@@ -11,6 +11,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <cstdio>
+#include <string>
 
 namespace quillbrook::preview {
 namespace {
@@ -91,8 +92,9 @@ PreviewHelper::PreviewHelper() {
     view_ = new QWebEngineView(this);
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(page_, &PreviewPage::linkClicked, this,
-            [](const QUrl& url) { reply("link " + url.toEncoded()); });
+    connect(page_, &PreviewPage::linkClicked, this, [](const QUrl& url) {
+        reply({ReplyKind::Link, 0, url.toEncoded().toStdString()});
+    });
     layout->addWidget(view_);
 
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
@@ -103,7 +105,7 @@ PreviewHelper::PreviewHelper() {
             pendingHtml_.clear();
             pendingSeq_ = 0;
         } else {
-            reply("updated " + QByteArray::number(loadingSeq_));
+            reply({ReplyKind::Updated, loadingSeq_, {}});
         }
     });
 
@@ -126,51 +128,44 @@ void PreviewHelper::readInput() {
         QApplication::quit();
         return;
     }
-    buffer_.append(chunk, got);
-    for (;;) {
-        const qsizetype end = buffer_.indexOf('\n');
-        if (end < 0) return;
-        const QList<QByteArray> header = buffer_.left(end).split(' ');
-        if (header.size() != 3) {
-            std::fprintf(stderr, "quillbrook-preview: bad command line '%s'\n",
-                         buffer_.left(end).constData());
+    requests_.append({chunk, static_cast<std::size_t>(got)});
+    for (Request request;;) {
+        const ReadOutcome outcome = requests_.next(request);
+        if (outcome == ReadOutcome::NeedMore) return;
+        if (outcome == ReadOutcome::Message) {
+            handle(request);
+            continue;
+        }
+        std::fprintf(stderr, "quillbrook-preview: %s\n", requests_.problem().c_str());
+        if (outcome == ReadOutcome::Broken) {
+            // Nothing after a header that can't be read can be framed.
+            input_->setEnabled(false);
             QApplication::exit(2);
             return;
         }
-        bool ok = false;
-        const qsizetype length = header[2].toLongLong(&ok);
-        if (!ok || length < 0) {
-            std::fprintf(stderr, "quillbrook-preview: bad length in '%s'\n",
-                         buffer_.left(end).constData());
-            QApplication::exit(2);
-            return;
-        }
-        if (buffer_.size() < end + 1 + length) return;  // the rest is still on its way
-        const QByteArray payload = buffer_.mid(end + 1, length);
-        const QByteArray command = header[0];
-        const QByteArray id = header[1];
-        buffer_.remove(0, end + 1 + length);
-        handle(command, id, payload);
     }
 }
 
-void PreviewHelper::handle(const QByteArray& command, const QByteArray& id,
-                           const QByteArray& payload) {
-    if (command == "page") {
-        showPage(id.toInt(), QString::fromUtf8(payload));
-    } else if (command == "show") {
-        if (isMinimized()) showNormal();
-        show();
-        raise();
-        activateWindow();
-    } else if (command == "eval") {
-        page_->runJavaScript(QString::fromUtf8(payload), kUpdateWorld, [id](const QVariant& v) {
-            const QByteArray json = QJsonDocument(QJsonArray{QJsonValue::fromVariant(v)})
-                                        .toJson(QJsonDocument::Compact);
-            reply("result " + id + " " + json);
-        });
-    } else {
-        std::fprintf(stderr, "quillbrook-preview: unknown command '%s'\n", command.constData());
+void PreviewHelper::handle(const Request& request) {
+    switch (request.command) {
+        case Command::Page:
+            showPage(request.id, QString::fromStdString(request.payload));
+            break;
+        case Command::Show:
+            if (isMinimized()) showNormal();
+            show();
+            raise();
+            activateWindow();
+            break;
+        case Command::Eval:
+            page_->runJavaScript(QString::fromStdString(request.payload), kUpdateWorld,
+                                 [id = request.id](const QVariant& v) {
+                                     const QByteArray json =
+                                         QJsonDocument(QJsonArray{QJsonValue::fromVariant(v)})
+                                             .toJson(QJsonDocument::Compact);
+                                     reply({ReplyKind::Result, id, json.toStdString()});
+                                 });
+            break;
     }
 }
 
@@ -189,12 +184,14 @@ void PreviewHelper::showPage(int seq, const QString& html) {
 
 void PreviewHelper::applyPage(int seq, const QString& html) {
     page_->runJavaScript(QString::fromLatin1(kReplaceDocument).arg(jsonString(html)), kUpdateWorld,
-                         [seq](const QVariant&) { reply("updated " + QByteArray::number(seq)); });
+                         [seq](const QVariant&) {
+                             reply({ReplyKind::Updated, seq, {}});
+                         });
 }
 
-void PreviewHelper::reply(const QByteArray& line) {
-    std::fwrite(line.constData(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
+void PreviewHelper::reply(const Reply& message) {
+    const std::string line = encodeReply(message);
+    std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
 }
 

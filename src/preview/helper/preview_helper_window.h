@@ -6,6 +6,8 @@
 #include <QWebEngineView>
 #include <QWidget>
 
+#include "preview/preview_protocol.h"
+
 namespace quillbrook::preview {
 
 // Refuses every navigation but the page's own loads; a clicked link is reported instead, for
@@ -28,14 +30,9 @@ class PreviewPage : public QWebEnginePage {
     bool ownLoadPending_ = false;
 };
 
-// The "Profile Preview" window. Reads framed commands from standard input and answers with
-// one line each on standard output:
-//   "page SEQ LENGTH\n" + HTML  -> "updated SEQ" once the page shows that HTML
-//   "show 0 0\n"                -> the window comes to the front
-//   (a link clicked in the page)  -> "link URL"
-//   "eval ID LENGTH\n" + script -> "result ID JSON", the script run beside the page's own
-//                                  world, where the page's scripts (none run) can't reach it
-// End of input closes the window and ends the program.
+// The "Profile Preview" window. Reads the requests of preview/preview_protocol.h from standard
+// input and answers on standard output; a script runs beside the page's own world, where the
+// page's scripts (none run) can't reach it. End of input closes the window and ends the program.
 class PreviewHelper : public QWidget {
     Q_OBJECT
   public:
@@ -44,15 +41,15 @@ class PreviewHelper : public QWidget {
 
   private:
     void readInput();
-    void handle(const QByteArray& command, const QByteArray& id, const QByteArray& payload);
+    void handle(const Request& request);
     void showPage(int seq, const QString& html);
     void applyPage(int seq, const QString& html);
-    static void reply(const QByteArray& line);
+    static void reply(const Reply& message);
 
     PreviewPage* page_;
     QWebEngineView* view_;
     QSocketNotifier* input_;
-    QByteArray buffer_;
+    RequestReader requests_;
     bool loaded_ = false;
     bool started_ = false;
     // The newest page that came in while the first one was still loading.
