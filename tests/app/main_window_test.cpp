@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "../settings_files/sample_settings.h"
 #include "app/code_window.h"
 #include "file_drop.h"
 #include "message_catcher.h"
+#include "sample_settings.h"
 #include "settings_files/file_browser_window.h"
 #include "settings_files/settings_file.h"
 #include "temp_dir.h"

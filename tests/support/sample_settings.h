@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../support/settings_bytes.h"
+#include "settings_bytes.h"
 #include "style/page_style.h"
 
 namespace quillbrook::testing {
