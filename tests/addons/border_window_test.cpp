@@ -6,6 +6,7 @@
 #include <QTest>
 #include <string>
 
+#include "addons/addon_fields.h"
 #include "addons/border_code.h"
 #include "app/main_window.h"
 #include "window_controls.h"
@@ -24,15 +25,10 @@ using testing::FieldChange;
 using testing::retype;
 using testing::typeInto;
 
-struct BorderFields {
-    std::string thickness;
-    std::string colour = "White";
-};
-
 TEST(BorderWindow, EveryFieldRebuildsTheCode) {
     Form15 w;
     w.show();
-    auto build = [](const BorderFields& f) { return generateBorderCode(f.thickness, f.colour); };
+    auto build = [](const BorderFields& f) { return generateBorderCode(f.Text1, f.colour); };
     auto option = [&](std::size_t index, const char* colour) {
         return FieldChange<BorderFields>{colour, [&w, index] { clickMark(w.Option1[index]); },
                                          [colour](BorderFields& f) { f.colour = colour; }};
@@ -40,11 +36,11 @@ TEST(BorderWindow, EveryFieldRebuildsTheCode) {
     expectEachChangeRebuilds(
         w.Text2, BorderFields{}, build,
         {FieldChange<BorderFields>{"Text1 typed", [&] { typeInto(w.Text1, "5"); },
-                                   [](BorderFields& f) { f.thickness = "5"; }},
+                                   [](BorderFields& f) { f.Text1 = "5"; }},
          option(4, "Red"), option(1, "Black"), option(2, "Blue"), option(3, "Green"),
          option(0, "White"),
          FieldChange<BorderFields>{"Text1 retyped", [&] { retype(w.Text1, "12"); },
-                                   [](BorderFields& f) { f.thickness = "12"; }}});
+                                   [](BorderFields& f) { f.Text1 = "12"; }}});
 }
 
 TEST(BorderWindow, OpensWithWhiteChosenAndItsCodeBuilt) {
