@@ -138,11 +138,6 @@ FileBrowserWindow::FileBrowserWindow(Action action, QWidget* parent)
     Text1 = ui::addLineEdit(this, "Text1", 2520, 2280, 2055, 285);
     Command2 = ui::addButton(this, "Command2", "Cancel", 120, 2760, 1215, 375);
     Command1 = ui::addButton(this, "Command1", saving ? "Save" : "Load", 3360, 2760, 1215, 375);
-    Label1 = ui::addLabel(this, "Label1", "Label1", 1320, 2880, 2055, 255);
-    Label1->hide();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(100);
 
     connect(Drive1, &QComboBox::activated, this, &FileBrowserWindow::driveChanged);
     connect(Dir1, &FolderList::pathChanged, this, &FileBrowserWindow::folderChanged);
@@ -157,7 +152,6 @@ FileBrowserWindow::FileBrowserWindow(Action action, QWidget* parent)
     });
     // Clicking the already chosen file again takes its name back after an edit.
     connect(File1, &QListWidget::itemClicked, this, &FileBrowserWindow::fileClicked);
-    connect(Timer1, &QTimer::timeout, this, &FileBrowserWindow::recomputePath);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &FileBrowserWindow::act);
     connect(Text1, &QLineEdit::returnPressed, this, &FileBrowserWindow::act);
@@ -173,7 +167,6 @@ FileBrowserWindow::FileBrowserWindow(Action action, QWidget* parent)
 
     // Start where the program was started from.
     if (Dir1->setPath(QDir::currentPath())) Dir1->setPath(QDir::rootPath());
-    Timer1->start();
 }
 
 void FileBrowserWindow::driveChanged(int index) {
@@ -200,20 +193,17 @@ void FileBrowserWindow::fileClicked(QListWidgetItem* item) {
     if (item != nullptr) Text1->setText(item->text());
 }
 
-void FileBrowserWindow::recomputePath() { Label1->setText(joinPath(Dir1->path(), Text1->text())); }
-
 void FileBrowserWindow::act() {
-    // The label is the path the action uses; bring it up to date with what is on screen now
-    // rather than acting on a path up to one tick old.
-    recomputePath();
     if (Text1->text().isEmpty()) {
         complain(QStringLiteral("Type a file name, or pick a file from the list."));
         return;
     }
+    // The folder shown and the name typed at the moment of the click.
+    const QString path = joinPath(Dir1->path(), Text1->text());
     if (action_ == Action::Save) {
-        save(Label1->text());
+        save(path);
     } else {
-        load(Label1->text());
+        load(path);
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 #include <functional>
@@ -53,8 +51,6 @@ class FileBrowserWindow : public QWidget {
     QLineEdit* Text1;       // the file name
     QPushButton* Command2;  // "Cancel"
     QPushButton* Command1;  // "Save" or "Load"
-    QLabel* Label1;         // hidden: the full path
-    QTimer* Timer1;
 
   private:
     enum class Action { Save, Load };
@@ -63,7 +59,6 @@ class FileBrowserWindow : public QWidget {
     void driveChanged(int index);             // Drive1 Change
     void folderChanged();                     // Dir1 Change
     void fileClicked(QListWidgetItem* item);  // File1 Click
-    void recomputePath();                     // Timer1 Timer
     void act();                               // Command1 Click
     void showDriveOf(const QString& folder);
     void save(QString path);

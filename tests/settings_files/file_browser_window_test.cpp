@@ -149,10 +149,6 @@ TEST_F(FileBrowserWindowTest, BothWindowsOpenAtTheCurrentFolderWithTheirLayout) 
         EXPECT_EQ(texts(window->File1), QStringList({"Other.MYS", "style.mys"}));
         EXPECT_EQ(window->Drive1->itemText(0), "/");
         EXPECT_EQ(window->Text1->text(), "");
-        EXPECT_FALSE(window->Label1->isVisibleTo(window));
-        EXPECT_EQ(window->Label1->text(), "Label1");  // before the first tick
-        EXPECT_TRUE(window->Timer1->isActive());
-        EXPECT_EQ(window->Timer1->interval(), 100);
 
         // A second menu command shows the same window.
         EXPECT_EQ(open(c.item), window);
@@ -211,18 +207,26 @@ TEST_F(FileBrowserWindowTest, ClickingAFileFillsTheNameBox) {
     EXPECT_EQ(window->Text1->text(), "Other.MYS");
 }
 
-TEST_F(FileBrowserWindowTest, TheTimerJoinsFolderAndNameWithOneSeparator) {
-    FileBrowserWindow* window = open(form1.Save);
-    QTest::keyClicks(window->Text1, "style");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Label1->text() == path("style"); }, 1000))
-        << window->Label1->text().toStdString();
-
+TEST_F(FileBrowserWindowTest, TheButtonActsOnTheFolderShownAndTheNameTypedThen) {
+    FileBrowserWindow* window = open(form1.Load);
+    MessageCatcher messages;
+    QTest::keyClicks(window->Text1, "no-such-settings");
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    // A folder opened after typing counts at once.
+    openFolder(window->Dir1, path("sub"));
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    // At the root the folder already ends in the separator: no second one.
     window->Dir1->setPath("/");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Label1->text() == "/style"; }, 1000))
-        << window->Label1->text().toStdString();
-
+    QTest::keyClick(window->Text1, Qt::Key_Enter);
     window->Text1->clear();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Label1->text() == "/"; }, 1000));
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    const QString missing = "\": " + systemText(ENOENT);
+    EXPECT_EQ(messages.texts(),
+              QStringList({"Could not load \"" + path("no-such-settings") + missing,
+                           "Could not load \"" + path("sub/no-such-settings") + missing,
+                           "Could not load \"/no-such-settings" + missing,
+                           "Type a file name, or pick a file from the list."}));
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(FileBrowserWindowTest, SaveWritesTheFileAndClosesTheWindow) {
