@@ -40,7 +40,7 @@ const std::filesystem::path& privateFolder() {
 }
 
 bool isSaveCommand(const std::string& arg) {
-    for (const auto& g : quillbrook::cli::generators()) {
+    for (const auto& g : quillbrook::generators()) {
         if (!g.saveCommand.empty() && g.saveCommand == arg) return true;
     }
     return false;

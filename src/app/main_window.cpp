@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <stdexcept>
 
 #include "addons/border_window.h"
 #include "addons/cursor_window.h"
@@ -19,6 +20,8 @@
 #include "falling_text/falling_text_window.h"
 #include "fixed_snippets/fixed_snippet_windows.h"
 #include "friends/friend_editor_window.h"
+#include "generators/friend_grid_values.h"
+#include "import/code_reader.h"
 #include "import/open_code_window.h"
 #include "settings_files/file_browser_window.h"
 #include "settings_files/settings_file.h"
@@ -213,7 +216,32 @@ void Form1::buildMenus() {
 }
 
 void Form1::connectWindows() {
-    bindWindow(Friends, form10, [this] { return new Form10(heldFriends, this); });
+    // The windows that show code: menu item, where the window is kept, how it is made, and
+    // each code box with the generator whose code it holds.
+    addCodeWindow(Music, form5, [this] { return new Form5(this); }, {{"music", &Form5::Text2}});
+    addCodeWindow(Mouse, form6, [this] { return new Form6(this); }, {{"cursor", &Form6::Text2}});
+    addCodeWindow(Picture, form7, [this] { return new Form7(this); }, {{"picture", &Form7::Text5}});
+    addCodeWindow(Tables, form8, [this] { return new Form8(this); }, {{"tables", &Form8::Text4}});
+    addCodeWindow(Scroll, form9, [this] { return new Form9(this); },
+                  {{"scroll-bars", &Form9::Text5}});
+    CodeWindow& friends =
+        addCodeWindow(Friends, form10, [this] { return new Form10(heldFriends, this); },
+                      {{"friends", &Form10::Text4}});
+    // Slots the code does not show are left empty.
+    friends.fill = [this](const ReadPiece& piece) {
+        form10->showGrid(friendGridFrom(FieldValues({piece.fields.begin(), piece.fields.end()})));
+    };
+    addCodeWindow(Border, form15, [this] { return new Form15(this); },
+                  {{"border", &Form15::Text2}});
+    addCodeWindow(Ftext, form11, [this] { return new Form11(form11ColourIndex, this); },
+                  {{"falling-text", &Form11::Text2}});
+    addCodeWindow(Blog, form12, [this] { return new Form12(this); },
+                  {{"blog-step1", &Form12::Text1}, {"blog-step2", &Form12::Text2}});
+    addCodeWindow(Contact, form13, [this] { return new Form13(this); },
+                  {{"contact-box", &Form13::Text1}});
+    addCodeWindow(URL, form14, [this] { return new Form14(this); },
+                  {{"url-table", &Form14::Text1}});
+
     bindWindow(Save, form3, [this] {
         return FileBrowserWindow::saveWindow([this] { return settings(); }, this);
     });
@@ -221,30 +249,29 @@ void Form1::connectWindows() {
         return FileBrowserWindow::loadWindow([this](const PageStyleSettings& s) { setSettings(s); },
                                              this);
     });
-    bindWindow(Music, form5, [this] { return new Form5(this); });
-    bindWindow(Picture, form7, [this] { return new Form7(this); });
-    bindWindow(Tables, form8, [this] { return new Form8(this); });
-    bindWindow(Scroll, form9, [this] { return new Form9(this); });
-    bindWindow(Ftext, form11, [this] { return new Form11(form11ColourIndex, this); });
-    bindWindow(Mouse, form6, [this] { return new Form6(this); });
-    bindWindow(Border, form15, [this] { return new Form15(this); });
     bindWindow(OpenCode, form16, [this] {
         return new Form16(
             [this](const ReadPiece& p, const std::string& code) { return openPiece(p, code); },
             this);
     });
-    bindWindow(Blog, form12, [this] { return new Form12(this); });
-    bindWindow(Contact, form13, [this] { return new Form13(this); });
-    bindWindow(URL, form14, [this] { return new Form14(this); });
     connect(CBox, &QAction::triggered, this, [this] { showContactBoxMessage(this); });
 
     // The preview follows every settings field as it is edited.
-    for (QLineEdit* edit : {BGC, Text1, Text2, Text3, Text4})
-        connect(edit, &QLineEdit::textChanged, preview, &PreviewProcess::pageChanged);
-    for (QComboBox* combo : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8})
-        connect(combo, &QComboBox::currentTextChanged, preview, &PreviewProcess::pageChanged);
-    for (ui::CheckBox* check : Check)
-        connect(check, &QCheckBox::stateChanged, preview, &PreviewProcess::pageChanged);
+    for (QWidget* control : ui::fieldControls(BGC->parentWidget(), pageStyleFields())) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            connect(edit, &QLineEdit::textChanged, preview, &PreviewProcess::pageChanged);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            connect(combo, &QComboBox::currentTextChanged, preview, &PreviewProcess::pageChanged);
+        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            connect(check, &QCheckBox::stateChanged, preview, &PreviewProcess::pageChanged);
+        }
+    }
+}
+
+const Generator* Form1::generatorFor(const char* name) {
+    const Generator* generator = generatorNamed(name);
+    if (generator == nullptr) throw std::logic_error(std::string("no generator ") + name);
+    return generator;
 }
 
 void Form1::watchForPreview(QObject* window) {
@@ -262,21 +289,14 @@ PreviewPieces Form1::previewPieces() const {
     PreviewPieces pieces;
     pieces[PreviewPiece::PageStyle] = generatePageStyleCode(settings());
     // A closed window adds nothing.
-    auto add = [&pieces](PreviewPiece piece, const auto& window, auto box) {
-        if (window) pieces[piece] = (window->*box)->toPlainText().toStdString();
-    };
-    add(PreviewPiece::BlogStep1, form12, &Form12::Text1);
-    add(PreviewPiece::BlogStep2, form12, &Form12::Text2);
-    add(PreviewPiece::Tables, form8, &Form8::Text4);
-    add(PreviewPiece::ScrollBars, form9, &Form9::Text5);
-    add(PreviewPiece::Cursor, form6, &Form6::Text2);
-    add(PreviewPiece::Border, form15, &Form15::Text2);
-    add(PreviewPiece::Music, form5, &Form5::Text2);
-    add(PreviewPiece::Picture, form7, &Form7::Text5);
-    add(PreviewPiece::FallingText, form11, &Form11::Text2);
-    add(PreviewPiece::HideContactBox, form13, &Form13::Text1);
-    add(PreviewPiece::HideUrlTable, form14, &Form14::Text1);
-    add(PreviewPiece::FriendList, form10, &Form10::Text4);
+    for (const CodeWindow& window : codeWindows_) {
+        for (const CodeWindow::Box& box : window.boxes) {
+            if (const ui::CodeBox* shown = box.box()) {
+                pieces[box.generator->places[PageKind::Classic]] =
+                    shown->toPlainText().toStdString();
+            }
+        }
+    }
     return pieces;
 }
 

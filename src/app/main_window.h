@@ -7,10 +7,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "app/preview_process.h"
 #include "friends/friend_grid.h"
+#include "generators/generator.h"
 #include "style/page_style.h"
+#include "ui/code_box.h"
 #include "ui/controls.h"
 
 namespace quillbrook {
@@ -31,6 +35,20 @@ class Form15;
 class ColourSwatchPalette;
 class Form16;
 struct ReadPiece;
+
+// A window that a menu item of Form1 opens and that shows generated code.
+struct CodeWindow {
+    QAction* item;
+    std::function<QWidget*()> window;  // the open window, or null
+    struct Box {
+        const Generator* generator;         // whose code the box holds
+        std::function<ui::CodeBox*()> box;  // null while the window is closed
+    };
+    std::vector<Box> boxes;
+    // Puts the fields of a piece read back by "Open Code..." into the open window and
+    // rebuilds its code.
+    std::function<void(const ReadPiece& piece)> fill;
+};
 
 // Form1: the main window. Edits the page style settings and opens every other window.
 class Form1 : public QMainWindow {
@@ -90,6 +108,9 @@ class Form1 : public QMainWindow {
     // window's settings for the page style); returns a line saying what was done.
     QString openPiece(const ReadPiece& piece, const std::string& code);
 
+    // The windows that show code, in the order of their menus.
+    const std::vector<CodeWindow>& codeWindows() const { return codeWindows_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -107,6 +128,32 @@ class Form1 : public QMainWindow {
         connect(item, &QAction::triggered, this,
                 [this, &slot, make] { watchForPreview(ui::showSingle(slot, make)); });
     }
+
+    // Binds a window that shows code and adds it to codeWindows(): each of its code boxes
+    // with the name of the generator whose code it holds.
+    template <class Window, class Make>
+    CodeWindow& addCodeWindow(
+        QAction* item, QPointer<Window>& slot, Make make,
+        std::initializer_list<std::pair<const char*, ui::CodeBox * Window::*>> boxes) {
+        bindWindow(item, slot, make);
+        CodeWindow added{item, [&slot]() -> QWidget* { return slot.data(); }, {}, {}};
+        for (const auto& [name, box] : boxes) {
+            added.boxes.push_back({generatorFor(name), [&slot, box]() -> ui::CodeBox* {
+                                       return slot ? slot.data()->*box : nullptr;
+                                   }});
+        }
+        added.fill = [&slot](const ReadPiece& piece) {
+            fillControls(slot.data(), piece);
+            if constexpr (requires(Window & w) { w.generate(); }) slot->generate();
+        };
+        codeWindows_.push_back(std::move(added));
+        return codeWindows_.back();
+    }
+    static const Generator* generatorFor(const char* name);
+    // Sets the controls of the fields read as typing or clicking would.
+    static void fillControls(QWidget* window, const ReadPiece& piece);
+
+    std::vector<CodeWindow> codeWindows_;
 };
 
 }  // namespace quillbrook

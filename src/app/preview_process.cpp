@@ -72,6 +72,7 @@ bool PreviewProcess::startHelper() {
 }
 
 void PreviewProcess::pageChanged() {
+    emit pageOutdated();
     if (updateQueued_ || !helperRunning()) return;
     updateQueued_ = true;
     QTimer::singleShot(0, this, [this] {

@@ -45,6 +45,8 @@ class PreviewProcess : public QObject {
     static const char* const kStaticCopyNote;
 
   signals:
+    // pageChanged() was called, whether or not a preview is shown.
+    void pageOutdated();
     // The helper shows the page of this update (1 for the first page after a start).
     void pageShown(int seq);
     void evaluated(int id, const QString& json);

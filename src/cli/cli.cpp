@@ -35,12 +35,10 @@ std::optional<int> slotIn(const std::string& pattern, const std::string& given, 
 
 std::optional<NamedField> findField(const Generator& g, const std::string& name) {
     for (const FieldEntry& f : g.fields) {
-        if (f.slots > 0) {
+        if (f.slotCount > 0) {
             for (const std::string* pattern : {&f.name, &f.captionName}) {
-                if (const auto slot = slotIn(*pattern, name, f.slots)) {
-                    std::string control = f.name;
-                    return NamedField{&f,
-                                      control.replace(f.name.find('N'), 1, std::to_string(*slot))};
+                if (const auto slot = slotIn(*pattern, name, f.slotCount)) {
+                    return NamedField{&f, f.nameInSlot(*slot)};
                 }
             }
         } else if (name == f.name || (!f.captionName.empty() && name == f.captionName)) {
@@ -149,8 +147,8 @@ void printGeneratorHelp(std::ostream& out, const Generator& g) {
         << "hyphens (CAPTION NAME). A field not given keeps its start value. A combo takes\n"
         << "any text as well as its choices.\n";
     for (const FieldEntry& f : g.fields) {
-        if (f.slots > 0) {
-            out << "N is a slot, 0 to " << f.slots - 1 << ".\n";
+        if (f.slotCount > 0) {
+            out << "N is a slot, 0 to " << f.slotCount - 1 << ".\n";
             break;
         }
     }

@@ -4,36 +4,9 @@
 #include "preview/preview_page.h"
 
 namespace quillbrook::cli {
-namespace {
-
-struct PieceOf {
-    const char* generator;
-    PreviewPiece piece;
-};
-
-constexpr PieceOf kPieces[] = {
-    {"page-style", PreviewPiece::PageStyle},
-    {"friends", PreviewPiece::FriendList},
-    {"music", PreviewPiece::Music},
-    {"picture", PreviewPiece::Picture},
-    {"tables", PreviewPiece::Tables},
-    {"scroll-bars", PreviewPiece::ScrollBars},
-    {"falling-text", PreviewPiece::FallingText},
-    {"cursor", PreviewPiece::Cursor},
-    {"border", PreviewPiece::Border},
-    {"blog-step1", PreviewPiece::BlogStep1},
-    {"blog-step2", PreviewPiece::BlogStep2},
-    {"contact-box", PreviewPiece::HideContactBox},
-    {"url-table", PreviewPiece::HideUrlTable},
-};
-
-}  // namespace
 
 int runProfilePage(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const PieceOf* target = nullptr;
-    for (const PieceOf& p : kPieces) {
-        if (!args.empty() && args[0] == p.generator) target = &p;
-    }
+    const Generator* target = args.empty() ? nullptr : generatorNamed(args[0]);
     if (target == nullptr) {
         return fail(err, 2,
                     "profile-page needs a generator" +
@@ -46,11 +19,10 @@ int runProfilePage(const std::vector<std::string>& args, std::ostream& out, std:
         code = printed.str();
         return status;
     };
+    const PreviewPiece place = target->places[PageKind::Classic];
     PreviewPieces pieces;
-    if (const int status = codeOf(args, pieces[target->piece]); status != 0) return status;
-    if (target->piece != PreviewPiece::PageStyle) {
-        codeOf({"page-style"}, pieces[PreviewPiece::PageStyle]);
-    }
+    if (const int status = codeOf(args, pieces[place]); status != 0) return status;
+    if (place != PreviewPiece::PageStyle) codeOf({"page-style"}, pieces[PreviewPiece::PageStyle]);
     out << buildPreviewPage(pieces);
     out.flush();
     return 0;

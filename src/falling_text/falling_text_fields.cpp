@@ -20,4 +20,10 @@ const RecordField<F> kFields[] = {
 
 FieldTable<FallingTextFields> fallingTextFields() { return kFields; }
 
+FallingTextCode buildFallingTextCode(const FallingTextFields& fields) {
+    const auto mode = fields.Check1 ? FallingTextMode::Big : FallingTextMode::Normal;
+    return buildFallingTextCode(fields.Text1, mode, fields.Text3,
+                                kColourOptions.at(static_cast<std::size_t>(fields.colourIndex)));
+}
+
 }  // namespace quillbrook

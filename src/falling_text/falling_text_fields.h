@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/field_table.h"
+#include "falling_text/falling_text_code.h"
 
 namespace quillbrook {
 
@@ -15,5 +16,8 @@ struct FallingTextFields {
 };
 
 FieldTable<FallingTextFields> fallingTextFields();
+
+// The code of the window's inputs: big letters when Big is ticked, in the chosen colour.
+FallingTextCode buildFallingTextCode(const FallingTextFields& fields);
 
 }  // namespace quillbrook

@@ -147,11 +147,9 @@ Form11::Form11(int& colourIndex, QWidget* parent) : QWidget(parent), colourIndex
 }
 
 void Form11::generate() {
-    const FallingTextMode mode =
-        Check1->value() == 1 ? FallingTextMode::Big : FallingTextMode::Normal;
-    const FallingTextCode built =
-        buildFallingTextCode(ui::typedText(Text1).toStdString(), mode, Text3->text().toStdString(),
-                             kColourOptions.at(colourIndex));
+    const FallingTextCode built = buildFallingTextCode(
+        FallingTextFields{ui::typedText(Text1).toStdString(), Check1->value() == 1,
+                          Text3->text().toStdString(), colourIndex});
     if (built.bigText) Label5->setText(QString::fromStdString(*built.bigText));
     sizeNote->setVisible(built.sizeCapped);
     // A size that is not a number yet (being retyped) leaves the last code in place.

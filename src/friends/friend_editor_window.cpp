@@ -100,11 +100,8 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
 }
 
 FriendGrid Form10::grid() const {
-    FriendGrid g;
+    FriendGrid g = ui::readFields(this, friendGridFields());
     g.friendSlots = held_.friendSlots;
-    g.rows = Combo1->currentText().toStdString();
-    g.friendsPerRow = Combo2->currentText().toStdString();
-    g.viewAllLink = Text7->text().toStdString();
     return g;
 }
 
@@ -173,9 +170,7 @@ void Form10::showGrid(const FriendGrid& shown) {
     {
         // Rebuilt once below, whether or not these texts change.
         const QSignalBlocker block1(Combo1), block2(Combo2), block7(Text7);
-        Combo1->setEditText(QString::fromStdString(shown.rows));
-        Combo2->setEditText(QString::fromStdString(shown.friendsPerRow));
-        Text7->setText(QString::fromStdString(shown.viewAllLink));
+        ui::showFields(this, friendGridFields(), shown);
     }
     setupfriends();
     generate();

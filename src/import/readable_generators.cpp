@@ -1,16 +1,11 @@
+#include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <variant>
 
-#include "addons/addon_fields.h"
-#include "addons/border_code.h"
-#include "addons/cursor_code.h"
-#include "common/colour_options.h"
-#include "falling_text/falling_text_code.h"
-#include "falling_text/falling_text_fields.h"
-#include "fixed_snippets/fixed_texts.h"
-#include "friends/friend_fields.h"
-#include "friends/friend_list_code.h"
+#include "common/home_page.h"
+#include "generators/generator.h"
 #include "import/reading_grammar.h"
 #include "style/page_style_fields.h"
 
@@ -29,7 +24,7 @@ Node alt(std::vector<Seq> ways) { return {Node::Kind::Alt, {}, -1, std::move(way
 // How a field steers the code: free text, or one of a few values that each give the code
 // another shape (check boxes, options, a combo whose text the code never shows), or free text
 // whose emptiness leaves a part out. The last two are found by building.
-struct FieldEntry {
+struct ReadField {
     std::string name;
     std::string start;
     std::vector<std::string> choices;
@@ -37,15 +32,8 @@ struct FieldEntry {
     bool emptyLeavesOut = false;
 };
 
-// A field and how its text goes into the record the builder takes.
-template <class Record>
-struct ReaderField {
-    FieldEntry entry;
-    std::function<void(Record&, const std::string&)> set;
-};
-
 // The values of a field that each give the code its own shape, by the field's kind.
-std::vector<std::string> steeringValues(const Field& field) {
+std::vector<std::string> steeringValues(const FieldEntry& field) {
     switch (field.kind) {
         case FieldKind::Text:
         case FieldKind::Combo:
@@ -64,24 +52,6 @@ std::vector<std::string> steeringValues(const Field& field) {
             return {field.choices.begin(), field.choices.end()};
     }
     return {};
-}
-
-FieldEntry specOf(const Field& field, std::string start) {
-    FieldEntry entry{std::string(field.name), std::move(start), steeringValues(field), {}, false};
-    if (field.kind == FieldKind::Combo)
-        entry.offered.assign(field.choices.begin(), field.choices.end());
-    return entry;
-}
-
-template <class Record>
-std::vector<ReaderField<Record>> readerFields(FieldTable<Record> table) {
-    std::vector<ReaderField<Record>> fields;
-    for (const RecordField<Record>& f : table) {
-        fields.push_back({specOf(f, startText(f)), [&f](Record& record, const std::string& text) {
-                              setFieldText(record, f, text);
-                          }});
-    }
-    return fields;
 }
 
 // The position of a record member in its table, which is the reader's field index.
@@ -142,7 +112,7 @@ std::string withoutAll(std::string code, const std::string& piece) {
 
 // Builds once per free text field to learn how it steers the code: a combo whose text never
 // shows steers by its list; a text whose emptiness changes more than the text leaves a part out.
-void findSteering(std::vector<FieldEntry>& entries, const Build& build) {
+void findSteering(std::vector<ReadField>& entries, const Build& build) {
     auto codeWith = [&](std::size_t changed, const std::string& value) {
         Values values(entries.size());
         for (std::size_t f = 0; f < entries.size(); ++f)
@@ -164,16 +134,10 @@ void findSteering(std::vector<FieldEntry>& entries, const Build& build) {
     }
 }
 
-ReadableGenerator fromBuilder(std::string name, std::vector<FieldEntry> entries, Build build,
-                              bool derivedRepeats = false) {
-    ReadableGenerator g;
-    g.name = std::move(name);
-    g.build = std::move(build);
+// The shapes of a generator's code, found by building it with every combination of the values
+// that steer it.
+void findShapes(ReadableGenerator& g, std::vector<ReadField> entries, bool derivedRepeats) {
     findSteering(entries, g.build);
-    for (const FieldEntry& entry : entries) {
-        g.fieldNames.push_back(entry.name);
-        g.startValues.push_back(entry.start);
-    }
     // Every combination of the fields' shape-giving values; a field that is free text
     // stands as its marker.
     std::vector<std::size_t> pick(entries.size(), 0);
@@ -186,7 +150,7 @@ ReadableGenerator fromBuilder(std::string name, std::vector<FieldEntry> entries,
         Values values(entries.size());
         Seq head;
         for (std::size_t f = 0; f < entries.size(); ++f) {
-            const FieldEntry& entry = entries[f];
+            const ReadField& entry = entries[f];
             if (!entry.choices.empty()) {
                 values[f] = entry.choices[pick[f]];
                 head.push_back(set(static_cast<int>(f), values[f]));
@@ -206,92 +170,6 @@ ReadableGenerator fromBuilder(std::string name, std::vector<FieldEntry> entries,
         while (f < entries.size() && ++pick[f] == ways(f)) pick[f++] = 0;
         if (f == entries.size()) break;
     }
-    return g;
-}
-
-// A generator over one window record: its fields, then the builder of its code.
-template <class Record>
-ReadableGenerator fromRecord(std::string name, std::vector<ReaderField<Record>> fields,
-                             std::function<std::optional<std::string>(const Record&)> code,
-                             bool derivedRepeats = false) {
-    std::vector<FieldEntry> entries;
-    std::vector<std::function<void(Record&, const std::string&)>> setters;
-    for (ReaderField<Record>& f : fields) {
-        entries.push_back(std::move(f.entry));
-        setters.push_back(std::move(f.set));
-    }
-    Build build = [setters = std::move(setters), code = std::move(code)](const Values& v) {
-        Record record{};
-        for (std::size_t f = 0; f < setters.size(); ++f) setters[f](record, v[f]);
-        return code(record);
-    };
-    return fromBuilder(std::move(name), std::move(entries), std::move(build), derivedRepeats);
-}
-
-template <class Record>
-ReadableGenerator fromTable(std::string name, FieldTable<Record> table,
-                            std::string (*code)(const Record&), bool derivedRepeats = false) {
-    return fromRecord<Record>(
-        std::move(name), readerFields(table),
-        [code](const Record& record) -> std::optional<std::string> { return code(record); },
-        derivedRepeats);
-}
-
-std::string cursorCode(const CursorFields& f) { return generateCursorCode(f.Text1); }
-std::string borderCode(const BorderFields& f) { return generateBorderCode(f.Text1, f.colour); }
-
-ReadableGenerator fixedReader(std::string name, const std::string& (*code)()) {
-    return fromBuilder(std::move(name), {},
-                       [code](const Values&) -> std::optional<std::string> { return code(); });
-}
-
-ReadableGenerator fallingTextReader() {
-    using F = FallingTextFields;
-    const FieldTable<F> table = fallingTextFields();
-    // Read in normal letters (big ones need a number where the marker stands); text wrapped
-    // in <big> tags is then offered as big letters.
-    ReadableGenerator g = fromRecord<F>(
-        "falling-text", readerFields(table), [](const F& f) -> std::optional<std::string> {
-            const auto mode = f.Check1 ? FallingTextMode::Big : FallingTextMode::Normal;
-            FallingTextCode built = buildFallingTextCode(
-                f.Text1, mode, f.Text3, kColourOptions.at(static_cast<std::size_t>(f.colourIndex)));
-            if (!built.built) return std::nullopt;
-            return std::move(built.code);
-        });
-    const int text = indexOf(table, &F::Text1);
-    const int big = indexOf(table, &F::Check1);
-    const int size = indexOf(table, &F::Text3);
-    g.preferred = [=](const Values& v) -> std::optional<std::vector<std::pair<int, std::string>>> {
-        constexpr std::string_view kStart = "<big>", kEnd = "</big>";
-        std::string_view inner = v[static_cast<std::size_t>(text)];
-        long wrappers = 0;
-        while (wrappers < kMaxFallingTextSize && inner.size() >= kStart.size() + kEnd.size() &&
-               inner.starts_with(kStart) && inner.ends_with(kEnd)) {
-            inner = inner.substr(kStart.size(), inner.size() - kStart.size() - kEnd.size());
-            ++wrappers;
-        }
-        if (wrappers == 0) return std::nullopt;
-        return std::vector<std::pair<int, std::string>>{
-            {text, std::string(inner)}, {big, "1"}, {size, std::to_string(wrappers)}};
-    };
-    return g;
-}
-
-ReadableGenerator friendsReader() {
-    std::vector<ReaderField<FriendGrid>> fields = readerFields(friendGridFields());
-    for (int i = 0; i < kFriendSlotCount; ++i) {
-        for (const FriendSlotField& f : friendSlotFields()) {
-            fields.push_back(
-                {specOf(f, ""), [i, member = f.member](FriendGrid& grid, const std::string& text) {
-                     grid.friendSlots[static_cast<std::size_t>(i)].*member = text;
-                 }});
-            fields.back().entry.name = "slot" + std::to_string(i) + "." + std::string(f.key);
-        }
-    }
-    return fromRecord<FriendGrid>("friends", std::move(fields),
-                                  [](const FriendGrid& grid) -> std::optional<std::string> {
-                                      return generateFriendListCode(grid);
-                                  });
 }
 
 // ---- The page style code, whose shape is written out: its tests are too many to try ----
@@ -383,23 +261,6 @@ Seq shape() {
 }
 }  // namespace page
 
-ReadableGenerator pageStyleReader() {
-    const FieldTable<PageStyleSettings> table = pageStyleFields();
-    ReadableGenerator g;
-    g.name = "page-style";
-    for (const RecordField<PageStyleSettings>& f : table) {
-        g.fieldNames.emplace_back(f.name);
-        g.startValues.push_back(startText(f));
-    }
-    g.shapes = {page::shape()};
-    g.build = [table](const Values& v) -> std::optional<std::string> {
-        PageStyleSettings s;
-        for (std::size_t i = 0; i < table.size(); ++i) setFieldText(s, table[i], v[i]);
-        return generatePageStyleCode(s);
-    };
-    return g;
-}
-
 // Long fixed texts that end a field are searched for with a skip table: the code is full of
 // the quotes and spaces they begin with.
 void addFinders(Seq& seq) {
@@ -415,27 +276,74 @@ void addFinders(Seq& seq) {
     }
 }
 
+// The generators whose shapes are written out here rather than found by building.
+const std::map<std::string, Seq (*)(), std::less<>>& writtenShapes() {
+    static const std::map<std::string, Seq (*)(), std::less<>> shapes = {
+        {"page-style", page::shape},
+    };
+    return shapes;
+}
+
+// The reader's view of a generator: its fields (a slot field once for each slot; the file it
+// may read is no field of the code), its builder over them, and the shapes of its code.
+ReadableGenerator readerOf(const Generator& generator) {
+    ReadableGenerator g;
+    g.name = generator.name;
+    std::vector<ReadField> entries;
+    for (const FieldEntry& f : generator.fields) {
+        if (f.loadsFile) continue;
+        for (int slot = 0; slot < std::max(f.slotCount, 1); ++slot) {
+            ReadField entry{f.nameInSlot(slot), f.start, steeringValues(f), {}, false};
+            if (f.kind == FieldKind::Combo)
+                entry.offered.assign(f.choices.begin(), f.choices.end());
+            g.fieldNames.push_back(entry.name);
+            g.startValues.push_back(entry.start);
+            entries.push_back(std::move(entry));
+        }
+    }
+    auto valuesOf = [names = g.fieldNames](const Values& v) {
+        std::map<std::string, std::string> given;
+        for (std::size_t f = 0; f < names.size(); ++f) given.emplace(names[f], v[f]);
+        return FieldValues(std::move(given));
+    };
+    g.build = [valuesOf, build = generator.build](const Values& v) -> std::optional<std::string> {
+        Outcome built = build(valuesOf(v));
+        if (!built.ok) return std::nullopt;
+        return std::move(built.text);
+    };
+    if (generator.preferredReading) {
+        g.preferred =
+            [valuesOf, names = g.fieldNames, preferred = generator.preferredReading](
+                const Values& v) -> std::optional<std::vector<std::pair<int, std::string>>> {
+            const std::optional<FieldChanges> changes = preferred(valuesOf(v));
+            if (!changes) return std::nullopt;
+            std::vector<std::pair<int, std::string>> byIndex;
+            for (const auto& [name, value] : *changes) {
+                const auto at = std::find(names.begin(), names.end(), name);
+                if (at == names.end()) throw std::logic_error("no field " + name + " to prefer");
+                byIndex.emplace_back(static_cast<int>(at - names.begin()), value);
+            }
+            return byIndex;
+        };
+    }
+    if (const auto written = writtenShapes().find(g.name); written != writtenShapes().end()) {
+        g.shapes = {written->second()};
+    } else {
+        findShapes(g, std::move(entries), generator.derivedRepeats);
+    }
+    return g;
+}
+
 }  // namespace
 
 const std::vector<ReadableGenerator>& readableGenerators() {
-    // In the order of the command line's generator table.
+    // In the order of the list of generators.
     static const std::vector<ReadableGenerator> table = [] {
-        std::vector<ReadableGenerator> all = {
-            pageStyleReader(),
-            friendsReader(),
-            fromTable("music", musicFields(), generateMusicCode),
-            fromTable("picture", pictureFields(), generatePictureCode),
-            // The opacity is written again as a fraction.
-            fromTable("tables", tableFields(), generateTableCode, true),
-            fromTable("scroll-bars", scrollBarFields(), generateScrollBarCode),
-            fallingTextReader(),
-            fromTable("cursor", cursorFields(), cursorCode),
-            fromTable("border", borderFields(), borderCode),
-            fixedReader("blog-step1", blogStep1Code),
-            fixedReader("blog-step2", blogStep2Code),
-            fixedReader("contact-box", contactBoxCode),
-            fixedReader("url-table", urlTableCode),
-        };
+        for (const auto& [name, shape] : writtenShapes()) {
+            if (generatorNamed(name) == nullptr) throw std::logic_error("no generator " + name);
+        }
+        std::vector<ReadableGenerator> all;
+        for (const Generator& generator : generators()) all.push_back(readerOf(generator));
         for (ReadableGenerator& g : all) {
             for (Seq& shape : g.shapes) addFinders(shape);
         }

@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -16,7 +18,10 @@
 #include "sample_settings.h"
 #include "settings_files/file_browser_window.h"
 #include "settings_files/settings_file.h"
+#include "style/page_style_fields.h"
 #include "temp_dir.h"
+#include "ui/code_box.h"
+#include "ui/field_controls.h"
 #include "window_controls.h"
 
 namespace quillbrook {
@@ -312,6 +317,75 @@ TEST_F(MainWindowTest, FileMenuShortcuts) {
     EXPECT_EQ(runApplicationAfter(
                   [this] { QTest::keyClick(form1.Combo5, Qt::Key_Q, Qt::ControlModifier); }),
               0);
+}
+
+// The list of windows against the list of generators: each generator's window, opened from its
+// menu item and changed by typing, puts exactly its own code into its generator's place on the
+// page. A window whose box went to another window's place (or a place left out) fails it.
+TEST_F(MainWindowTest, EachWindowPutsItsOwnCodeIntoItsOwnPlace) {
+    std::map<PreviewPiece, std::string> expected = {
+        {PreviewPiece::PageStyle, generatePageStyleCode(form1.settings())}};
+    for (const Generator& g : generators()) {
+        if (g.name == "page-style") continue;  // the main window's own settings
+        SCOPED_TRACE(g.name);
+        const CodeWindow* row = nullptr;
+        for (const CodeWindow& window : form1.codeWindows()) {
+            for (const CodeWindow::Box& box : window.boxes) {
+                if (box.generator == &g) {
+                    EXPECT_EQ(row, nullptr) << "two windows show this code";
+                    row = &window;
+                }
+            }
+        }
+        ASSERT_NE(row, nullptr) << "no window shows this code";
+        if (!row->item->isEnabled()) continue;  // never offered (the URL table)
+        const PreviewPiece place = g.places[PageKind::Classic];
+        EXPECT_EQ(form1.previewPieces().count(place), 0u) << "before its window is open";
+
+        row->item->trigger();
+        QWidget* window = row->window();
+        ASSERT_NE(window, nullptr);
+        // Typed into the window's first text field, if it has one.
+        std::map<std::string, std::string> typed;
+        for (const FieldEntry& f : g.fields) {
+            QWidget* field = window->findChild<QWidget*>(QString::fromStdString(f.name));
+            if (f.kind != FieldKind::Text || f.slotCount > 0 ||
+                !(qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field))) {
+                continue;
+            }
+            testing::typeInto(field, "7");
+            typed[f.name] = f.start + "7";
+            break;
+        }
+        const Outcome built = g.build(FieldValues(typed));
+        ASSERT_TRUE(built.ok);
+        expected[place] = built.text;
+        const auto boxes = window->findChildren<ui::CodeBox*>();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const ui::CodeBox* box) {
+            return box->toPlainText().toStdString() == built.text;
+        })) << "the window does not show the code";
+        EXPECT_EQ(form1.previewPieces()[place], built.text);
+    }
+    // With every window open, no window's code stands in another's place.
+    EXPECT_EQ(form1.previewPieces(), expected);
+}
+
+// Every field of the main window, as its field table lists them, refreshes the preview.
+TEST_F(MainWindowTest, EverySettingsFieldRefreshesThePreview) {
+    QWidget* client = form1.centralWidget();
+    for (const RecordField<PageStyleSettings>& f : pageStyleFields()) {
+        SCOPED_TRACE(std::string(f.name));
+        QWidget* control = ui::fieldControl(client, f.name);
+        QSignalSpy refreshed(form1.preview, &PreviewProcess::pageOutdated);
+        if (auto* check = qobject_cast<QAbstractButton*>(control)) {
+            testing::clickMark(check);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            testing::retype(combo, "7");
+        } else {
+            testing::typeInto(control, "7");
+        }
+        EXPECT_GE(refreshed.count(), 1);
+    }
 }
 
 class SettingsFromOutsideTest : public MainWindowTest {

@@ -1,5 +1,5 @@
-// The reader against the command line's generator table: whatever the table builds from a
-// set of fields must be found again, with fields that build exactly the same bytes.
+// The reader against the list of generators: whatever a generator builds from a set of fields
+// must be found again, with fields that build exactly the same bytes.
 #include "import/code_reader.h"
 
 #include <gtest/gtest.h>
@@ -8,19 +8,15 @@
 #include <map>
 #include <random>
 
-#include "cli/cli.h"
 #include "fixed_snippets/fixed_texts.h"
+#include "generators/generator.h"
 #include "style/page_style.h"
 
 namespace quillbrook {
 namespace {
 
-using cli::Generator;
-
 const Generator& generator(const std::string& name) {
-    for (const Generator& g : cli::generators()) {
-        if (g.name == name) return g;
-    }
+    if (const Generator* g = generatorNamed(name)) return *g;
     throw std::runtime_error("no generator " + name);
 }
 
@@ -28,7 +24,7 @@ const Generator& generator(const std::string& name) {
 std::optional<std::string> oracle(const std::string& name,
                                   const std::map<std::string, std::string>& given) {
     const Generator& g = generator(name);
-    const cli::Outcome built = g.build(cli::FieldValues(given));
+    const Outcome built = g.build(FieldValues(given));
     if (!built.ok) return std::nullopt;
     return built.text;
 }
@@ -107,13 +103,11 @@ class FieldMaker {
     std::map<std::string, std::string> fieldsFor(const Generator& g) {
         std::map<std::string, std::string> given;
         // Each control name, a slot field's once for each slot.
-        std::vector<std::pair<std::string, const cli::FieldEntry*>> fields;
-        for (const cli::FieldEntry& f : g.fields) {
+        std::vector<std::pair<std::string, const FieldEntry*>> fields;
+        for (const FieldEntry& f : g.fields) {
             if (f.loadsFile) continue;
-            for (int slot = 0; slot < std::max(f.slots, 1); ++slot) {
-                std::string name = f.name;
-                if (f.slots > 0) name.replace(name.find('N'), 1, std::to_string(slot));
-                fields.emplace_back(name, &f);
+            for (int slot = 0; slot < std::max(f.slotCount, 1); ++slot) {
+                fields.emplace_back(f.nameInSlot(slot), &f);
             }
         }
         for (const auto& [name, f] : fields) {
@@ -159,7 +153,7 @@ std::string describe(const std::map<std::string, std::string>& given) {
 TEST(CodeReader, ReadsBackWhatEachGeneratorBuilds) {
     constexpr int kCasesPerGenerator = 300;
     FieldMaker maker(20261213);
-    for (const Generator& g : cli::generators()) {
+    for (const Generator& g : generators()) {
         for (int i = 0; i < kCasesPerGenerator; ++i) {
             const auto given = maker.fieldsFor(g);
             const std::optional<std::string> built = oracle(g.name, given);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
 #include "common/field_table.h"
+#include "generators/generator.h"
 #include "settings_files/settings_file.h"
 
-namespace quillbrook::cli {
+namespace quillbrook {
 
-// The fields of a window's table as the command line takes them.
+// The fields of a window's table as generator fields.
 template <class Record>
 std::vector<FieldEntry> fieldSpecs(FieldTable<Record> table) {
     const Record start{};
@@ -38,6 +38,7 @@ struct RecordGenerator {
     std::string summary;
     FieldTable<Record> table;
     std::function<Outcome(const Record&)> build;
+    PerPageKind<PreviewPiece> places;
 
     // Fields beyond the table, and how they go into the record after the table's.
     std::vector<FieldEntry> moreFields{};
@@ -49,6 +50,10 @@ struct RecordGenerator {
     std::function<std::optional<Record>(const std::string& path, std::string& error)> load{};
     std::string saveCommand{};
     std::function<std::optional<std::string>(const std::string& path, const Record&)> save{};
+
+    // For the reader (see Generator).
+    bool derivedRepeats = false;
+    std::function<std::optional<FieldChanges>(const FieldValues&)> preferredReading{};
 };
 
 template <class Record>
@@ -56,6 +61,9 @@ Generator makeGenerator(RecordGenerator<Record> recipe) {
     Generator g;
     g.name = recipe.name;
     g.summary = recipe.summary;
+    g.places = recipe.places;
+    g.derivedRepeats = recipe.derivedRepeats;
+    g.preferredReading = recipe.preferredReading;
     g.fields = fieldSpecs(recipe.table);
     g.fields.insert(g.fields.end(), recipe.moreFields.begin(), recipe.moreFields.end());
     if (recipe.load) {
@@ -111,4 +119,4 @@ std::function<Outcome(const Record&)> always(std::string (*build)(const Record&)
     return [build](const Record& record) { return Outcome::success(build(record)); };
 }
 
-}  // namespace quillbrook::cli
+}  // namespace quillbrook
