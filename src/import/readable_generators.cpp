@@ -284,21 +284,29 @@ const std::map<std::string, Seq (*)(), std::less<>>& writtenShapes() {
     return shapes;
 }
 
-// The reader's view of a generator: its fields (a slot field once for each slot; the file it
-// may read is no field of the code), its builder over them, and the shapes of its code.
+// The reader's view of a generator: its fields (the file it may read is no field of the code),
+// its builder over them, and the shapes of its code. Slot fields follow the others, slot by
+// slot ("slot0.name", "slot0.profile", ..., "slot1.name"), which is the order import prints.
 ReadableGenerator readerOf(const Generator& generator) {
     ReadableGenerator g;
     g.name = generator.name;
     std::vector<ReadField> entries;
+    auto add = [&](const FieldEntry& f, int slot) {
+        ReadField entry{f.nameInSlot(slot), f.start, steeringValues(f), {}, false};
+        if (f.kind == FieldKind::Combo) entry.offered.assign(f.choices.begin(), f.choices.end());
+        g.fieldNames.push_back(entry.name);
+        g.startValues.push_back(entry.start);
+        entries.push_back(std::move(entry));
+    };
+    int slots = 0;
     for (const FieldEntry& f : generator.fields) {
         if (f.loadsFile) continue;
-        for (int slot = 0; slot < std::max(f.slotCount, 1); ++slot) {
-            ReadField entry{f.nameInSlot(slot), f.start, steeringValues(f), {}, false};
-            if (f.kind == FieldKind::Combo)
-                entry.offered.assign(f.choices.begin(), f.choices.end());
-            g.fieldNames.push_back(entry.name);
-            g.startValues.push_back(entry.start);
-            entries.push_back(std::move(entry));
+        if (f.slotCount == 0) add(f, 0);
+        slots = std::max(slots, f.slotCount);
+    }
+    for (int slot = 0; slot < slots; ++slot) {
+        for (const FieldEntry& f : generator.fields) {
+            if (f.slotCount > slot) add(f, slot);
         }
     }
     auto valuesOf = [names = g.fieldNames](const Values& v) {

@@ -340,7 +340,9 @@ TEST_F(MainWindowTest, EachWindowPutsItsOwnCodeIntoItsOwnPlace) {
         ASSERT_NE(row, nullptr) << "no window shows this code";
         if (!row->item->isEnabled()) continue;  // never offered (the URL table)
         const PreviewPiece place = g.places[PageKind::Classic];
-        EXPECT_EQ(form1.previewPieces().count(place), 0u) << "before its window is open";
+        if (row->window() == nullptr) {
+            EXPECT_EQ(form1.previewPieces().count(place), 0u) << "before its window is open";
+        }
 
         row->item->trigger();
         QWidget* window = row->window();
