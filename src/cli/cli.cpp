@@ -107,11 +107,15 @@ void printHelp(std::ostream& out) {
         << "  " << kProgram << " GENERATOR --help\n"
         << "  " << kProgram << " import [--json] [FILE]\n"
         << "  " << kProgram << " profile-page GENERATOR [NAME=VALUE]...\n"
+        << "  " << kProgram << " check [--json] GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " --help | --version\n\n"
         << "Prints the code a window of Quillbrook shows for the given field values.\n"
         << "Field names are the control names of the window, or the captions in lower case\n"
         << "with hyphens; fields not given keep the window's start values.\n"
-        << "'" << kProgram << " GENERATOR --help' lists the fields of a generator.\n\n"
+        << "'" << kProgram << " GENERATOR --help' lists the fields of a generator.\n"
+        << "'" << kProgram
+        << " check' prints each pair of colours in those fields that is hard to\n"
+        << "read (WCAG 2 contrast ratio below 4.5:1, or 3:1 for large text and scroll bars).\n\n"
         << "Generators:\n";
     for (const Generator& g : generators()) {
         out << "  " << g.name << std::string(g.name.size() < 14 ? 14 - g.name.size() : 1, ' ')
@@ -209,6 +213,31 @@ std::string oneLine(const std::string& message) {
     return shown;
 }
 
+std::optional<FieldValues> readFieldValues(const Generator& g, const std::vector<std::string>& args,
+                                           std::string& why) {
+    std::map<std::string, std::string> given;
+    for (const std::string& arg : args) {
+        const std::size_t eq = arg.find('=');
+        if (eq == std::string::npos) {
+            why = "'" + arg + "' is not NAME=VALUE";
+            return std::nullopt;
+        }
+        const std::string name = arg.substr(0, eq);
+        const std::string value = arg.substr(eq + 1);
+        const std::optional<NamedField> field = findField(g, name);
+        if (!field) {
+            why = unknownField(g, name);
+            return std::nullopt;
+        }
+        if (auto bad = badValue(*field->field, name, value)) {
+            why = *bad;
+            return std::nullopt;
+        }
+        given[field->name] = value;  // the later of two wins, whichever names they go by
+    }
+    return FieldValues(std::move(given));
+}
+
 int fail(std::ostream& err, int status, const std::string& message) {
     err << kProgram << ": " << oneLine(message) << "\n";
     return status;
@@ -228,6 +257,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     if (first == "import") return runImport({args.begin() + 1, args.end()}, std::cin, out, err);
     if (first == "profile-page") return runProfilePage({args.begin() + 1, args.end()}, out, err);
+    if (first == "check") return runCheck({args.begin() + 1, args.end()}, out, err);
 
     const Generator* generator = nullptr;
     std::string savePath;
@@ -250,20 +280,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
     }
 
-    std::map<std::string, std::string> given;
-    for (std::size_t i = firstField; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const std::size_t eq = arg.find('=');
-        if (eq == std::string::npos) return fail(err, 2, "'" + arg + "' is not NAME=VALUE");
-        const std::string name = arg.substr(0, eq);
-        const std::string value = arg.substr(eq + 1);
-        const std::optional<NamedField> field = findField(*generator, name);
-        if (!field) return fail(err, 2, unknownField(*generator, name));
-        if (auto why = badValue(*field->field, name, value)) return fail(err, 2, *why);
-        given[field->name] = value;  // the later of two wins, whichever names they go by
-    }
-
-    const FieldValues values(std::move(given));
+    std::string why;
+    const std::optional<FieldValues> read =
+        readFieldValues(*generator, {args.begin() + firstField, args.end()}, why);
+    if (!read) return fail(err, 2, why);
+    const FieldValues& values = *read;
     if (!savePath.empty()) {
         const Outcome saved = generator->save(values, savePath);
         if (!saved.ok) return fail(err, 1, saved.text);

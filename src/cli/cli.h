@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 
 // The command line: arguments, help and messages; the generators themselves are the core's.
 namespace quillbrook::cli {
+
+// The NAME=VALUE arguments of a run of g, or nothing and why not (exit 2).
+std::optional<FieldValues> readFieldValues(const Generator& g, const std::vector<std::string>& args,
+                                           std::string& why);
 
 // Writes the one-line failure message ("quillbrook-code: ...", line breaks and control bytes
 // escaped) and returns status.
@@ -19,5 +24,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 // "profile-page GENERATOR [NAME=VALUE]...": the preview page with that generator's code
 // pasted in (arguments after "profile-page").
 int runProfilePage(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// "check [--json] GENERATOR [NAME=VALUE]...": the colour pairs of the generator's fields
+// that read poorly (arguments after "check").
+int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace quillbrook::cli

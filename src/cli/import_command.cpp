@@ -10,7 +10,6 @@
 #include "import/code_reader.h"
 
 namespace quillbrook::cli {
-namespace {
 
 std::string jsonString(const std::string& text) {
     std::string json = "\"";
@@ -36,6 +35,8 @@ std::string jsonString(const std::string& text) {
     }
     return json + "\"";
 }
+
+namespace {
 
 // Fields at their start values are left out: the command gives them those anyway.
 std::string commandFor(const ReadPiece& piece) {

@@ -11,6 +11,9 @@ namespace quillbrook::cli {
 int runImport(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err);
 
+// A text as a JSON string, quotes included.
+std::string jsonString(const std::string& text);
+
 // A word a POSIX shell reads back as exactly text.
 std::string shellWord(const std::string& text);
 

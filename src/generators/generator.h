@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/contrast.h"
 #include "common/field_table.h"
 #include "common/page_kind.h"
 #include "preview/preview_page.h"
+#include "style/page_style.h"
 
 // The generators: every kind of code the program writes, each with its fields, its builder and
 // where its code goes on a profile page. The command line, the reader, the profile page command
@@ -52,6 +54,20 @@ struct Outcome {
     static Outcome failure(std::string reason) { return {false, std::move(reason)}; }
 };
 
+// The outcome of a readability check: the colour pairs below their measure, or a one-line
+// reason.
+struct CheckOutcome {
+    bool ok = true;
+    std::string reason;
+    std::vector<ColourOnColour> poor;
+};
+
+// What code stands on: the main window's settings and the kind of profile page.
+struct PageBehind {
+    PageStyleSettings style;
+    PageKind kind = PageKind::Classic;
+};
+
 // Fields to change, by control name, and their new values.
 using FieldChanges = std::vector<std::pair<std::string, std::string>>;
 
@@ -73,6 +89,11 @@ struct Generator {
     // A reading the window would rather show, given every field read (big letters for falling
     // text wrapped in <big> tags); it is kept only if it builds the same code.
     std::function<std::optional<FieldChanges>(const FieldValues&)> preferredReading;
+
+    // Set for the generators whose colours make pairs to measure: the pairs below their
+    // measure on the page behind the code (page-style measures its own fields instead of the
+    // page's settings).
+    std::function<CheckOutcome(const FieldValues&, const PageBehind&)> check;
 };
 
 // The one list of generators, in the order --help lists them.

@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "addons/addon_contrast.h"
 #include "addons/addon_fields.h"
 #include "addons/border_code.h"
 #include "addons/cursor_code.h"
+#include "falling_text/falling_text_contrast.h"
 #include "falling_text/falling_text_fields.h"
 #include "fixed_snippets/fixed_texts.h"
 #include "friends/friend_fields.h"
@@ -14,7 +16,9 @@
 #include "generators/friend_grid_values.h"
 #include "generators/generator.h"
 #include "generators/record_generator.h"
+#include "preview/page_background.h"
 #include "settings_files/settings_file.h"
+#include "style/page_style_contrast.h"
 #include "style/page_style_fields.h"
 
 namespace quillbrook {
@@ -25,13 +29,14 @@ using Places = PerPageKind<PreviewPiece>;
 // A generator whose fields are those of one window record and nothing more.
 template <class Record, class Build>
 Generator simple(const char* name, const char* summary, FieldTable<Record> table, Build build,
-                 Places places) {
+                 Places places, decltype(RecordGenerator<Record>::contrast) contrast = {}) {
     RecordGenerator<Record> g;
     g.name = name;
     g.summary = summary;
     g.table = table;
     g.build = build;
     g.places = places;
+    g.contrast = std::move(contrast);
     return makeGenerator(std::move(g));
 }
 
@@ -57,6 +62,9 @@ Generator pageStyle() {
     g.load = loadSettingsFile;
     g.saveCommand = "save-settings";
     g.save = saveSettingsFile;
+    g.contrast = [](const PageStyleSettings& s, const PageBehind& page) {
+        return pageStyleContrast(s, profilePageBackground(page.kind));
+    };
     return makeGenerator(std::move(g));
 }
 
@@ -105,6 +113,11 @@ Generator fallingText() {
         return Outcome::success(std::move(built.code));
     };
     g.places = {{PreviewPiece::FallingText}};
+    // The text falls over the main window's background.
+    g.contrast = [](const F& f, const PageBehind& page) {
+        return fallingTextContrast(f,
+                                   backgroundBehind(page.style, profilePageBackground(page.kind)));
+    };
     // Text wrapped in <big> tags reads back as big letters of that size.
     g.preferredReading = [text = nameOf(g.table, &F::Text1), big = nameOf(g.table, &F::Check1),
                           size = nameOf(g.table, &F::Text3)](
@@ -135,6 +148,10 @@ Generator tables() {
     g.build = always(generateTableCode);
     g.places = {{PreviewPiece::Tables}};
     g.derivedRepeats = true;  // the opacity is written again as a fraction
+    // The page text stands on the tables.
+    g.contrast = [](const TableFields& f, const PageBehind& page) {
+        return tableContrast(f, pageText(page.style));
+    };
     return makeGenerator(std::move(g));
 }
 
@@ -199,8 +216,10 @@ const std::vector<Generator>& generators() {
             simple("picture", "the picture code of the Add Image window", pictureFields(),
                    always(generatePictureCode), {{PreviewPiece::Picture}}),
             tables(),
-            simple("scroll-bars", "the scroll bar colour code of the Scroll Bars window",
-                   scrollBarFields(), always(generateScrollBarCode), {{PreviewPiece::ScrollBars}}),
+            simple(
+                "scroll-bars", "the scroll bar colour code of the Scroll Bars window",
+                scrollBarFields(), always(generateScrollBarCode), {{PreviewPiece::ScrollBars}},
+                [](const ScrollBarFields& f, const PageBehind&) { return scrollBarContrast(f); }),
             fallingText(),
             simple("cursor", "the page and link cursor code of the Cursor window", cursorFields(),
                    always(cursor), {{PreviewPiece::Cursor}}),

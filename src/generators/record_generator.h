@@ -54,6 +54,9 @@ struct RecordGenerator {
     // For the reader (see Generator).
     bool derivedRepeats = false;
     std::function<std::optional<FieldChanges>(const FieldValues&)> preferredReading{};
+
+    // The record's colour pairs below their measure, on the page behind the code.
+    std::function<std::vector<ColourOnColour>(const Record&, const PageBehind&)> contrast{};
 };
 
 template <class Record>
@@ -108,6 +111,15 @@ Generator makeGenerator(RecordGenerator<Record> recipe) {
                 return Outcome::failure(cannotSaveMessage(path, *why));
             }
             return Outcome::success("");
+        };
+    }
+    if (recipe.contrast) {
+        g.check = [recordOf, contrast = recipe.contrast](const FieldValues& values,
+                                                         const PageBehind& page) {
+            std::string error;
+            const std::optional<Record> record = recordOf(values, error);
+            if (!record) return CheckOutcome{false, error, {}};
+            return CheckOutcome{true, "", contrast(*record, page)};
         };
     }
     return g;
