@@ -9,6 +9,9 @@
 namespace quillbrook {
 
 class ColourSwatchPalette;
+namespace ui {
+class ReadabilityNote;
+}
 
 // Form9, "Scroll Bars": the page's scroll bar colours, rebuilt on every change.
 class Form9 : public QWidget {
@@ -25,6 +28,7 @@ class Form9 : public QWidget {
     ui::CodeBox* Text5;  // the code
     // Rows top to bottom; their buttons run Command2..Command49.
     std::array<ColourSwatchPalette*, 4> palettes{};
+    ui::ReadabilityNote* readabilityNote;  // shown while Face Color is hard to see on Track Color
 };
 
 }  // namespace quillbrook

@@ -1,5 +1,6 @@
 #include "addons/tables_window.h"
 
+#include "addons/addon_contrast.h"
 #include "addons/addon_fields.h"
 #include "addons/table_code.h"
 #include "ui/code_box.h"
@@ -7,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/copy_button.h"
 #include "ui/field_controls.h"
+#include "ui/readability_note.h"
 
 namespace quillbrook {
 namespace {
@@ -20,7 +22,8 @@ constexpr int rowTop(int row) { return 480 + 360 * (row - 1); }
 
 Form8::Form8(QWidget* parent) : QWidget(parent) {
     setObjectName("Form8");
-    ui::setUpWindow(this, "Tables", 6240, 6000 + ui::kCopyRowTwips);
+    // The note grows the window by a row under "Copy Code".
+    ui::setUpWindow(this, "Tables", 6240, 6000 + ui::kCopyRowTwips + ui::noteRowTwips(1));
 
     const FieldTable<TableFields> fields = tableFields();
     auto caption = [&](const char* name, QWidget* field) {
@@ -62,6 +65,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
 
     Text4 = ui::addCodeBox(this, "Text4", 120, rowTop(9) + 120, 6000, 6000 - rowTop(9) - 240);
     ui::addCopyButton(this, Text4, 6000);
+    readabilityNote = new ui::ReadabilityNote(this, 6000 + ui::kCopyRowTwips, 1);
 
     for (QLineEdit* field : {BGC, Text1, Text3, Text2, Text5}) {
         connect(field, &QLineEdit::textChanged, this, &Form8::generate);
@@ -76,6 +80,16 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
 void Form8::generate() {
     Text4->setPlainText(
         QString::fromStdString(generateTableCode(ui::readFields(this, tableFields()))));
+    checkReadability();
+}
+
+void Form8::setPageText(const TextLook& text) {
+    pageText = text;
+    checkReadability();
+}
+
+void Form8::checkReadability() {
+    readabilityNote->showPairs(tableContrast(ui::readFields(this, tableFields()), pageText));
 }
 
 }  // namespace quillbrook

@@ -23,12 +23,15 @@
 #include "generators/friend_grid_values.h"
 #include "import/code_reader.h"
 #include "import/open_code_window.h"
+#include "preview/page_background.h"
 #include "settings_files/file_browser_window.h"
 #include "settings_files/settings_file.h"
+#include "style/page_style_contrast.h"
 #include "style/page_style_fields.h"
 #include "ui/colour_swatch_palette.h"
 #include "ui/field_controls.h"
 #include "ui/file_drops.h"
+#include "ui/readability_note.h"
 
 namespace quillbrook {
 namespace {
@@ -36,6 +39,13 @@ namespace {
 constexpr int kLabelLeft = 120;
 constexpr int kLabelWidth = 1905;
 constexpr int kFieldLeft = 2040;
+// The client area as drawn, and the row it grows under "Get Code!" for the readability note.
+constexpr int kClientWidth = 6510, kClientHeight = 7890;
+constexpr int kNoteLines = 1;
+
+// What the page's text stands on where Background Color is empty: the windows write code for
+// the 2006 page.
+const std::string& pageBackground() { return profilePageBackground(PageKind::Classic); }
 
 }  // namespace
 
@@ -46,10 +56,11 @@ Form1::Form1(PreviewSystem previewSystem, QWidget* parent)
       preview(
           new PreviewProcess([this] { return previewPieces(); }, std::move(previewSystem), this)) {
     setObjectName("Form1");
-    ui::setUpWindow(this, QString("Quillbrook V ") + kProgramVersion, 6510, 7890);
+    const int height = kClientHeight + ui::noteRowTwips(kNoteLines);
+    ui::setUpWindow(this, QString("Quillbrook V ") + kProgramVersion, kClientWidth, height);
     auto* client = new QWidget(this);
     client->setObjectName("client");
-    client->setFixedSize(ui::px(6510), ui::px(7890));
+    client->setFixedSize(ui::px(kClientWidth), ui::px(height));
     setCentralWidget(client);
     buildSettingsControls(client);
     buildMenus();
@@ -142,6 +153,7 @@ void Form1::buildSettingsControls(QWidget* client) {
 
     Command1 = ui::addButton(client, "Command1", "Get Code!", 2520, 7200, 1215, 495);
     connect(Command1, &QPushButton::clicked, this, &Form1::showCode);
+    readabilityNote = new ui::ReadabilityNote(client, kClientHeight, kNoteLines);
 
     // Tab order follows the rows top to bottom; the check rows go left to right.
     QWidget* previous = nullptr;
@@ -221,7 +233,13 @@ void Form1::connectWindows() {
     addCodeWindow(Music, form5, [this] { return new Form5(this); }, {{"music", &Form5::Text2}});
     addCodeWindow(Mouse, form6, [this] { return new Form6(this); }, {{"cursor", &Form6::Text2}});
     addCodeWindow(Picture, form7, [this] { return new Form7(this); }, {{"picture", &Form7::Text5}});
-    addCodeWindow(Tables, form8, [this] { return new Form8(this); }, {{"tables", &Form8::Text4}});
+    addCodeWindow(Tables, form8,
+                  [this] {
+                      auto* window = new Form8(this);
+                      window->setPageText(pageText(settings()));
+                      return window;
+                  },
+                  {{"tables", &Form8::Text4}});
     addCodeWindow(Scroll, form9, [this] { return new Form9(this); },
                   {{"scroll-bars", &Form9::Text5}});
     CodeWindow& friends =
@@ -233,7 +251,12 @@ void Form1::connectWindows() {
     };
     addCodeWindow(Border, form15, [this] { return new Form15(this); },
                   {{"border", &Form15::Text2}});
-    addCodeWindow(Ftext, form11, [this] { return new Form11(form11ColourIndex, this); },
+    addCodeWindow(Ftext, form11,
+                  [this] {
+                      auto* window = new Form11(form11ColourIndex, this);
+                      window->setPageBackground(backgroundBehind(settings(), pageBackground()));
+                      return window;
+                  },
                   {{"falling-text", &Form11::Text2}});
     addCodeWindow(Blog, form12, [this] { return new Form12(this); },
                   {{"blog-step1", &Form12::Text1}, {"blog-step2", &Form12::Text2}});
@@ -256,14 +279,18 @@ void Form1::connectWindows() {
     });
     connect(CBox, &QAction::triggered, this, [this] { showContactBoxMessage(this); });
 
-    // The preview follows every settings field as it is edited.
+    // The preview follows every settings field as it is edited; so do the readability notes,
+    // here and in the windows whose code stands on the page.
     for (QWidget* control : ui::fieldControls(BGC->parentWidget(), pageStyleFields())) {
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             connect(edit, &QLineEdit::textChanged, preview, &PreviewProcess::pageChanged);
+            connect(edit, &QLineEdit::textChanged, this, &Form1::checkReadability);
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             connect(combo, &QComboBox::currentTextChanged, preview, &PreviewProcess::pageChanged);
+            connect(combo, &QComboBox::currentTextChanged, this, &Form1::checkReadability);
         } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
             connect(check, &QCheckBox::stateChanged, preview, &PreviewProcess::pageChanged);
+            connect(check, &QCheckBox::stateChanged, this, &Form1::checkReadability);
         }
     }
 }
@@ -319,6 +346,13 @@ bool Form1::openSettingsFile(const QString& path) {
     }
     setSettings(*loaded);
     return true;
+}
+
+void Form1::checkReadability() {
+    const PageStyleSettings s = settings();
+    readabilityNote->showPairs(pageStyleContrast(s, pageBackground()));
+    if (form8) form8->setPageText(pageText(s));
+    if (form11) form11->setPageBackground(backgroundBehind(s, pageBackground()));
 }
 
 void Form1::newSettings() { setSettings(PageStyleSettings::emptied()); }

@@ -34,6 +34,9 @@ class Form14;
 class Form15;
 class ColourSwatchPalette;
 class Form16;
+namespace ui {
+class ReadabilityNote;
+}
 struct ReadPiece;
 
 // A window that a menu item of Form1 opens and that shows generated code.
@@ -70,6 +73,7 @@ class Form1 : public QMainWindow {
     QComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5, *Combo6, *Combo7, *Combo8;
     std::array<ui::CheckBox*, 12> Check{};  // Check[0] is Check1
     QPushButton* Command1;                  // "Get Code!"
+    ui::ReadabilityNote* readabilityNote;   // under "Get Code!" while a colour is hard to read
     std::array<ColourSwatchPalette*, 4> palettes{};
 
     // Menus and their items.
@@ -120,6 +124,7 @@ class Form1 : public QMainWindow {
     void connectWindows();
     void newSettings();
     void showCode();
+    void checkReadability();
     void watchForPreview(QObject* window);
 
     // Makes a menu item show the single instance of its window.

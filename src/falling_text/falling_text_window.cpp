@@ -5,10 +5,12 @@
 
 #include "common/colour_options.h"
 #include "falling_text/falling_text_code.h"
+#include "falling_text/falling_text_contrast.h"
 #include "falling_text/falling_text_fields.h"
 #include "ui/code_box.h"
 #include "ui/copy_button.h"
 #include "ui/field_controls.h"
+#include "ui/readability_note.h"
 
 namespace quillbrook {
 namespace {
@@ -78,7 +80,9 @@ QListWidget* addList(QWidget* parent, const char* name, int left, int top, int w
 
 Form11::Form11(int& colourIndex, QWidget* parent) : QWidget(parent), colourIndex(colourIndex) {
     setObjectName("Form11");
-    ui::setUpWindow(this, "Falling Text Editor", 4680, 6750 + ui::kCopyRowTwips);
+    // The note grows the window by a row under "Copy Code"; it takes two lines here.
+    ui::setUpWindow(this, "Falling Text Editor", 4680,
+                    6750 + ui::kCopyRowTwips + ui::noteRowTwips(2));
 
     const FieldTable<FallingTextFields> fields = fallingTextFields();
     Text1 = ui::addTextBox(this, "Text1", 1080, 120, 3495, 765);
@@ -119,6 +123,7 @@ Form11::Form11(int& colourIndex, QWidget* parent) : QWidget(parent), colourIndex
     Label2 = ui::addCaption(this, "Code:", Text2, {120, 1215, 4320, 495}, "Label2");
     Label3 = ui::addLabel(this, "Label3", "*Doesn't work in Netscape", 120, 6480, 1935, 255);
     ui::addCopyButton(this, Text2, 6750);
+    readabilityNote = new ui::ReadabilityNote(this, 6750 + ui::kCopyRowTwips, 2);
 
     const QList<QWidget*> order = {Text1,      Text2,      List1,      List2,      Check1,    Text3,
                                    Option1[4], Option1[3], Option1[2], Option1[1], Option1[0]};
@@ -154,6 +159,18 @@ void Form11::generate() {
     sizeNote->setVisible(built.sizeCapped);
     // A size that is not a number yet (being retyped) leaves the last code in place.
     if (built.built) Text2->setPlainText(QString::fromStdString(built.code));
+    checkReadability();
+}
+
+void Form11::setPageBackground(const FieldColour& background) {
+    pageBackground = background;
+    checkReadability();
+}
+
+void Form11::checkReadability() {
+    FallingTextFields fields;
+    fields.colourIndex = colourIndex;
+    readabilityNote->showPairs(fallingTextContrast(fields, pageBackground));
 }
 
 void Form11::chooseColour(int index) {

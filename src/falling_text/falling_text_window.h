@@ -8,10 +8,15 @@
 #include <QWidget>
 #include <array>
 
+#include "common/contrast.h"
 #include "ui/code_box.h"
 #include "ui/controls.h"
 
 namespace quillbrook {
+
+namespace ui {
+class ReadabilityNote;
+}
 
 // Form11, "Falling Text Editor": the text to fall, its size and colour, a list of special
 // characters to add, and the code, rebuilt on every change.
@@ -23,6 +28,8 @@ class Form11 : public QWidget {
     explicit Form11(int& colourIndex, QWidget* parent = nullptr);
 
     void generate();
+    // The background the text falls over: the main window's.
+    void setPageBackground(const FieldColour& background);
 
     QLabel *Label1, *Label2, *Label3, *Label4;
     QLabel* Label5;         // hidden: the text wrapped in <big> by the last big-letter run
@@ -34,6 +41,9 @@ class Form11 : public QWidget {
     QListWidget* List1;  // entity names
     QListWidget* List2;  // what each name stands for, row for row
     QLabel* sizeNote;    // shown while a size above the limit counts as the limit
+
+    // Shown while the colour is hard to read on the page.
+    ui::ReadabilityNote* readabilityNote;
     int& colourIndex;
 
   protected:
@@ -41,7 +51,10 @@ class Form11 : public QWidget {
 
   private:
     void chooseColour(int index);
+    void checkReadability();
     void appendSelectedEntity();
+
+    FieldColour pageBackground;
 };
 
 }  // namespace quillbrook

@@ -13,6 +13,7 @@
 #include "addons/tables_window.h"
 #include "app/main_window.h"
 #include "ui/copy_button.h"
+#include "ui/readability_note.h"
 #include "window_controls.h"
 
 namespace quillbrook {
@@ -411,8 +412,8 @@ TEST(WidgetWindows, MenuItemsShowOneInstanceEach) {
     const Item items[] = {
         {main.Music, "Form5", "Add Music", 4440, 2565},
         {main.Picture, "Form7", "Add Image", 4680, 3195},
-        {main.Tables, "Form8", "Tables", 6240, 6000},
-        {main.Scroll, "Form9", "Scroll Bars", 4410, 3885},
+        {main.Tables, "Form8", "Tables", 6240, 6000 + ui::noteRowTwips(1)},
+        {main.Scroll, "Form9", "Scroll Bars", 4410, 3885 + ui::noteRowTwips(2)},
     };
     for (const Item& item : items) {
         ASSERT_TRUE(item.action->isEnabled()) << item.window;
@@ -422,7 +423,7 @@ TEST(WidgetWindows, MenuItemsShowOneInstanceEach) {
         EXPECT_TRUE(shown->isVisible());
         EXPECT_TRUE(shown->isWindow());
         EXPECT_EQ(shown->windowTitle(), item.caption);
-        // One row taller than drawn, for "Copy Code".
+        // One row taller than drawn, for "Copy Code" (and the two add-ons' readability notes).
         EXPECT_EQ(shown->size(),
                   QSize(ui::px(item.widthTwips), ui::px(item.heightTwips + ui::kCopyRowTwips)));
         EXPECT_FALSE(shown->windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -31,7 +31,7 @@ struct CodeWindowCase {
     const char* window;
     std::function<QWidget*()> make;
     const char* box;
-    QSize clientSize;  // grown by one row where the button found no room
+    QSize clientSize;  // grown by one row where the button found no room, and one for a note
     QRect button;
 };
 
@@ -41,11 +41,11 @@ const CodeWindowCase kCases[] = {
     {"Form5", [] { return new Form5; }, "Text2", QSize(296, 204), QRect(207, 171, 81, 25)},
     {"Form6", [] { return new Form6; }, "Text2", QSize(416, 213), QRect(328, 184, 81, 25)},
     {"Form7", [] { return new Form7; }, "Text5", QSize(312, 246), QRect(223, 213, 81, 25)},
-    {"Form8", [] { return new Form8; }, "Text4", QSize(416, 433), QRect(327, 400, 81, 25)},
-    {"Form9", [] { return new Form9; }, "Text5", QSize(294, 292), QRect(205, 259, 81, 25)},
+    {"Form8", [] { return new Form8; }, "Text4", QSize(416, 433 + 23), QRect(327, 400, 81, 25)},
+    {"Form9", [] { return new Form9; }, "Text5", QSize(294, 292 + 38), QRect(205, 259, 81, 25)},
     {"Form10", [] { return new Form10(heldFriends); }, "Text4", QSize(468, 556),
      QRect(376, 523, 81, 25)},
-    {"Form11", [] { return new Form11(fallingTextColour); }, "Text2", QSize(312, 483),
+    {"Form11", [] { return new Form11(fallingTextColour); }, "Text2", QSize(312, 483 + 38),
      QRect(224, 450, 81, 25)},
     {"Form12", [] { return new Form12; }, "Text1", QSize(404, 292), QRect(112, 259, 81, 25)},
     {"Form12", [] { return new Form12; }, "Text2", QSize(404, 292), QRect(312, 259, 81, 25)},

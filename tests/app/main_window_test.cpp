@@ -54,7 +54,8 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, GeometryCaptionsAndStartValues) {
     EXPECT_EQ(form1.windowTitle(), "Quillbrook V 1.4.2.1");
-    EXPECT_EQ(form1.centralWidget()->size(), QSize(434, 526));
+    // As drawn, and a row under "Get Code!" for the readability note.
+    EXPECT_EQ(form1.centralWidget()->size(), QSize(434, 526 + 23));
     EXPECT_EQ(form1.minimumSize(), form1.maximumSize());
     EXPECT_FALSE(form1.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form1.BGC->geometry(), QRect(136, 40, 81, 19));

@@ -276,9 +276,10 @@ TEST_F(RealDisplay, MainWindowShowsOpensTheCodeWindowFromItsMenuAndExits) {
     }));
     ASSERT_TRUE(main) << "the main window never appeared (exit code " << app_->exitCode() << ")";
 
-    // 434 x 526 client area under a one-line menu bar, and not resizable.
+    // 434 x 526 client area, and a row for the readability note, under a one-line menu bar,
+    // and not resizable.
     EXPECT_EQ(main->width, 434);
-    const int menuBar = main->height - 526;
+    const int menuBar = main->height - 526 - 23;
     EXPECT_GE(menuBar, 12) << "height " << main->height;
     EXPECT_LE(menuBar, 40) << "height " << main->height;
     const std::string hints = tool("xprop", {"-id", main->id, "WM_NORMAL_HINTS"}).out;

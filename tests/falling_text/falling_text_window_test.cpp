@@ -52,7 +52,8 @@ class FallingTextWindow : public ::testing::Test {
 TEST_F(FallingTextWindow, OpensEmptyWithWhiteShownAndNothingBuilt) {
     Form11& w = *window;
     EXPECT_EQ(w.windowTitle(), "Falling Text Editor");
-    EXPECT_EQ(w.size(), QSize(312, 483));  // with the row for "Copy Code"
+    // With the row for "Copy Code" and two lines for the readability note.
+    EXPECT_EQ(w.size(), QSize(312, 483 + 38));
     EXPECT_EQ(w.Text1->toPlainText(), "");
     EXPECT_EQ(w.Text2->toPlainText(), "");
     EXPECT_EQ(w.Text3->text(), "1");
