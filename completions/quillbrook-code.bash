@@ -1,6 +1,10 @@
 # bash completion for quillbrook-code: the generators, then the fields of the one named,
 # as the program itself lists them (so the two never disagree).
 
+_quillbrook_code_generators() {
+    "$1" --help 2>/dev/null | awk '/^Generators:/ { on = 1; next } on { print $1 }'
+}
+
 _quillbrook_code_fields() {
     "$1" "$2" --help 2>/dev/null | awk '
         /^N is a slot, 0 to [0-9]+\.$/ { last = $NF + 0 }
@@ -27,13 +31,11 @@ _quillbrook_code() {
     COMPREPLY=()
 
     if ((${#words[@]} <= 2)); then
-        local generators
-        generators=$("$program" --help 2>/dev/null | awk '/^Generators:/ { on = 1; next } on { print $1 }')
-        COMPREPLY=($(compgen -W "$generators save-settings save-friends --help --version" -- "$current"))
+        COMPREPLY=($(compgen -W "$(_quillbrook_code_generators "$program") save-settings save-friends check --help --version" -- "$current"))
         return
     fi
 
-    local generator=${words[1]}
+    local generator=${words[1]} options=--help
     case $generator in
         save-settings | save-friends)
             if ((${#words[@]} == 3)); then
@@ -41,6 +43,19 @@ _quillbrook_code() {
                 return
             fi
             [[ $generator == save-settings ]] && generator=page-style || generator=friends
+            ;;
+        check)
+            # check [--json] GENERATOR [NAME=VALUE]...: the generator is the first other word.
+            local word
+            generator=
+            for word in "${words[@]:2:${#words[@]}-3}"; do
+                [[ $word != --json ]] && { generator=$word; break; }
+            done
+            if [[ -z $generator ]]; then
+                COMPREPLY=($(compgen -W "$(_quillbrook_code_generators "$program") --json" -- "$current"))
+                return
+            fi
+            options=--json
             ;;
     esac
 
@@ -56,7 +71,7 @@ _quillbrook_code() {
         return
     fi
 
-    COMPREPLY=($(compgen -W "$(_quillbrook_code_fields "$program" "$generator") --help" -- "$current"))
+    COMPREPLY=($(compgen -W "$(_quillbrook_code_fields "$program" "$generator") $options" -- "$current"))
     # A field name goes on into its value.
     [[ ${COMPREPLY[*]} == *= ]] && compopt -o nospace 2>/dev/null
 }

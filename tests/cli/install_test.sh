@@ -53,5 +53,11 @@ expect "quillbrook-code save-friends out.txt slot24" \
 expect "quillbrook-code border " "Text1= thickness= colour= --help"
 expect "quillbrook-code contact-box " "--help"
 expect "quillbrook-code music --he" "--help"
+expect "quillbrook-code che" "check"
+expect "quillbrook-code check scr" "scroll-bars"
+expect "quillbrook-code check --json scr" "scroll-bars"
+expect "quillbrook-code check scroll-bars face" "face-color="
+expect "quillbrook-code check --json page-style text-c" "text-color="
+expect "quillbrook-code check music --" "--json"
 
 exit $((failures > 0))
