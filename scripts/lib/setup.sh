@@ -26,6 +26,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils xdotool
   clang-14 libclang-rt-14-dev clang-format
+  # The command line's JSON output.
+  nlohmann-json3-dev
   librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev lintian
 )
 

@@ -1,39 +1,18 @@
 #include "cli/import_command.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "cli/cli.h"
+#include "import/code_input.h"
 #include "import/code_reader.h"
 
 namespace quillbrook::cli {
 
+// Through the library, so that every JSON string the command line writes is escaped alike; text
+// that is not UTF-8 has its bad bytes replaced rather than written raw.
 std::string jsonString(const std::string& text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (c == '\n') {
-            json += "\\n";
-        } else if (c == '\r') {
-            json += "\\r";
-        } else if (c == '\t') {
-            json += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            static const char* const kHex = "0123456789abcdef";
-            json += "\\u00";
-            json += kHex[byte >> 4];
-            json += kHex[byte & 0xf];
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 namespace {
@@ -48,15 +27,27 @@ std::string commandFor(const ReadPiece& piece) {
     return line;
 }
 
-std::string jsonFor(const ReadPiece& piece) {
-    std::string json = "{\"generator\": " + jsonString(piece.generator) + ", \"fields\": {";
-    const char* separator = "";
-    for (const auto& [name, value] : piece.fields) {
-        json += separator + jsonString(name) + ": " + jsonString(value);
-        separator = ", ";
+// Every text read is UTF-8 (code_input.h), so every string here is one JSON takes.
+nlohmann::ordered_json jsonFor(const ReadPiece& piece) {
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : piece.fields) fields[name] = value;
+    return {{"generator", piece.generator},
+            {"fields", std::move(fields)},
+            {"start", piece.start},
+            {"end", piece.end}};
+}
+
+// Names the window whose code a damaged piece resembles, and where it goes wrong.
+std::string findingFor(const DamagedPiece& damaged, TextPlaces& places) {
+    std::string what = damaged.generator + " code";
+    for (const Generator& g : generators()) {
+        if (g.name == damaged.generator) what = g.summary;
     }
-    return json + "}, \"start\": " + std::to_string(piece.start) +
-           ", \"end\": " + std::to_string(piece.end) + "}";
+    const TextPlace place = places.at(damaged.changedAt);
+    return "not recognised: bytes " + std::to_string(damaged.span.start) + "-" +
+           std::to_string(damaged.span.end) + ": " + what + ", changed near byte " +
+           std::to_string(damaged.changedAt) + " (line " + std::to_string(place.line) +
+           ", column " + std::to_string(place.column) + "): not read";
 }
 
 int usage(std::ostream& err, const std::string& why) {
@@ -97,39 +88,42 @@ int runImport(const std::vector<std::string>& args, std::istream& in, std::ostre
         }
     }
 
-    std::string text;
-    if (path.empty() || path == "-") {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file || std::filesystem::is_directory(path)) {
-            return fail(err, 1, "cannot read " + path);
-        }
-        std::ostringstream whole;
-        whole << file.rdbuf();
-        text = whole.str();
+    std::string error;
+    const bool standardInput = path.empty() || path == "-";
+    const std::optional<std::string> read =
+        standardInput ? readCodeStream(in, error) : readCodeFile(path, error);
+    if (!read) {
+        return fail(
+            err, 1,
+            "cannot read " + (standardInput ? std::string("standard input") : path) + ": " + error);
     }
+    const std::string& text = *read;
 
     const CodeReading reading = readCode(text);
     if (json) {
+        // One piece a line.
         out << "[";
         const char* separator = "\n  ";
         for (const ReadPiece& piece : reading.pieces) {
-            out << separator << jsonFor(piece);
+            out << separator
+                << jsonFor(piece).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             separator = ",\n  ";
         }
         out << (reading.pieces.empty() ? "]\n" : "\n]\n");
     } else {
         for (const ReadPiece& piece : reading.pieces) out << commandFor(piece) << "\n";
     }
-    for (const TextSpan& span : reading.unrecognised) {
-        err << "not recognised: bytes " << span.start << "-" << span.end << "\n";
-    }
+    out.flush();
+    TextPlaces places(text);
+    for (const DamagedPiece& damaged : reading.damaged) err << findingFor(damaged, places) << "\n";
     for (const TextSpan& span : reading.notOurs) {
         err << "not ours: bytes " << span.start << "-" << span.end << "\n";
     }
-    out.flush();
-    return reading.pieces.empty() ? 1 : 0;
+    if (reading.pieces.empty()) {
+        err << "No Quillbrook code found\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace quillbrook::cli

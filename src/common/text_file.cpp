@@ -27,14 +27,17 @@ std::string errnoText(int err) { return std::strerror(err); }
 // As many links in a row as the system itself follows.
 constexpr int kMostLinkHops = 40;
 
-std::string tooLargeText(std::size_t maxBytes) {
+std::string tooLargeText(std::size_t maxBytes, std::string_view tooLarge = {}) {
+    if (!tooLarge.empty()) return std::string(tooLarge);
     return "Is larger than any file of its kind (more than " + std::to_string(maxBytes) + " bytes)";
 }
 
 // Why st is not a file to read or replace, or nothing when it is.
-std::optional<std::string> unreadableKind(const struct stat& st, std::size_t maxBytes) {
+std::optional<std::string> unreadableKind(const struct stat& st, std::size_t maxBytes,
+                                          std::string_view tooLarge = {}) {
     if (S_ISREG(st.st_mode)) {
-        if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLargeText(maxBytes);
+        if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+            return tooLargeText(maxBytes, tooLarge);
         return std::nullopt;
     }
     if (S_ISDIR(st.st_mode)) return errnoText(EISDIR);
@@ -112,7 +115,7 @@ std::optional<std::string> unstorableReason(std::string_view text) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::string& error,
-                                         std::size_t maxBytes) {
+                                         std::size_t maxBytes, std::string_view tooLarge) {
     if (path.empty()) {
         error = "No file name was given";
         return std::nullopt;
@@ -123,7 +126,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
         error = errnoText(errno);
         return std::nullopt;
     }
-    if (auto why = unreadableKind(st, maxBytes)) {
+    if (auto why = unreadableKind(st, maxBytes, tooLarge)) {
         error = *why;
         return std::nullopt;
     }
@@ -137,7 +140,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
     if (::fstat(fd, &st) != 0) {
         refused = errnoText(errno);
     } else {
-        refused = unreadableKind(st, maxBytes);
+        refused = unreadableKind(st, maxBytes, tooLarge);
     }
     if (refused) {
         error = *refused;
@@ -158,7 +161,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
         bytes.append(buffer, static_cast<std::size_t>(got));
         // A file that grows while it is read stops at the same bound.
         if (bytes.size() > maxBytes) {
-            error = tooLargeText(maxBytes);
+            error = tooLargeText(maxBytes, tooLarge);
             ::close(fd);
             return std::nullopt;
         }

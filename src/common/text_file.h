@@ -39,9 +39,10 @@ std::optional<std::string> unstorableReason(std::string_view text);
 
 // Reads a whole regular file as bytes. Folders, pipes, devices and files longer than maxBytes
 // are refused before anything is read, and a pipe never blocks. On failure returns nothing
-// and sets error to a short reason ("No such file or directory", "Is a directory", ...).
+// and sets error to a short reason ("No such file or directory", "Is a directory", ...);
+// tooLarge, where given, is the reason for a file longer than maxBytes.
 std::optional<std::string> readWholeFile(const std::string& path, std::string& error,
-                                         std::size_t maxBytes);
+                                         std::size_t maxBytes, std::string_view tooLarge = {});
 
 // Writes bytes to a temporary file and renames it over the file only once it is complete, so
 // a failure never damages an earlier file. An existing file keeps its permission bits; a

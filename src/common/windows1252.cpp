@@ -59,6 +59,16 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
 
 }  // namespace
 
+bool isUtf8(std::string_view text) {
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = decodeUtf8(text, i, cp);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
 std::string decodeWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

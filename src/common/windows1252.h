@@ -12,6 +12,9 @@ namespace quillbrook {
 
 std::string decodeWindows1252(std::string_view bytes);
 
+// Whether bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isUtf8(std::string_view bytes);
+
 struct Windows1252Failure {
     std::size_t offset;     // byte offset in the UTF-8 input of the first character that fails
     std::string character;  // that character, as UTF-8 (empty when the input is not UTF-8)

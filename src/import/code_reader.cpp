@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -19,6 +20,12 @@ using reading::Values;
 // many steps a shape is given up rather than searched on.
 constexpr int kStepBudget = 4000;
 
+// Where the nearest reading fails, the other ways of ending each field are tried, all shapes
+// at one place sharing a number of steps in proportion to the text the piece may cover: what
+// keeps text full of our fixed texts from taking time out of proportion to its length.
+constexpr std::size_t kRetryStepsBase = 1000;
+constexpr std::size_t kRetryStepsPerByte = 4;
+
 // How much of the text all of a generator's code begins with makes a piece look like its
 // code: enough to tell code from the user's words, short enough to catch damage early on.
 constexpr std::size_t kBeginning = 16;
@@ -30,6 +37,55 @@ const std::string* firstFixedText(const Seq& shape) {
     }
     return nullptr;
 }
+
+// Where each fixed text stands in the text, found as the reading asks and kept: the text is
+// searched for each fixed text at most once from front to back while the places asked about
+// move forward, as they do from one beginning of a piece to the next.
+class FixedTextIndex {
+  public:
+    explicit FixedTextIndex(std::string_view text)
+        : text_(text), known_(reading::fixedTextCount()) {}
+
+    // The first place from `from` on, and not past `last`, where the fixed text begins.
+    std::size_t next(const Node& fixed, std::size_t from, std::size_t last) {
+        const std::size_t size = fixed.text.size();
+        if (text_.size() < size) return std::string_view::npos;
+        last = std::min(last, text_.size() - size);
+        if (from > last) return std::string_view::npos;
+        Known& known = known_[static_cast<std::size_t>(fixed.textId)];
+        if (from < known.from || from > known.to) known = {{}, from, from};
+        const auto at = std::lower_bound(known.places.begin(), known.places.end(), from);
+        if (at != known.places.end()) return *at <= last ? *at : std::string_view::npos;
+        if (known.to > last) return std::string_view::npos;
+        const std::size_t found = search(fixed, known.to, last + size);
+        if (found == std::string_view::npos) {
+            known.to = last + 1;
+            return std::string_view::npos;
+        }
+        known.places.push_back(found);
+        known.to = found + 1;
+        return found;
+    }
+
+  private:
+    // All the places in [from, to) where one fixed text begins.
+    struct Known {
+        std::vector<std::size_t> places;
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+
+    std::size_t search(const Node& fixed, std::size_t from, std::size_t end) const {
+        const std::string_view in = text_.substr(0, end);
+        if (!fixed.finder) return in.find(fixed.text, from);
+        const char* stop = in.data() + in.size();
+        const char* at = std::search(in.data() + from, stop, *fixed.finder);
+        return at == stop ? std::string_view::npos : static_cast<std::size_t>(at - in.data());
+    }
+
+    std::string_view text_;
+    std::vector<Known> known_;  // by text number
+};
 
 // A way of reading a piece, and how many of its bytes it reads as fixed text.
 struct Reading {
@@ -45,33 +101,45 @@ bool better(const Reading& a, const Reading& b) {
     return a.fixed > b.fixed;
 }
 
-// Tries the shapes of one generator at one place of the text.
+// What the text holds: where code of any kind may begin, and where each fixed text stands.
+struct Scene {
+    std::string_view text;
+    std::vector<std::size_t> beginnings;  // in order
+    FixedTextIndex index;
+
+    // The furthest a field from pos may end without holding the beginning of another piece.
+    std::size_t lastEnd(std::size_t pos) const {
+        const auto next = std::lower_bound(beginnings.begin(), beginnings.end(), pos);
+        return next == beginnings.end() ? text.size()
+                                        : std::min(*next + kBeginning - 1, text.size());
+    }
+};
+
+// Tries the shapes of one generator at one place of the text. A field never holds the
+// beginning of another piece. It ends first where its next fixed text stands nearest, which is
+// how nearly every piece reads; only where no shape reads so are its later ends tried.
 class Matcher {
   public:
-    // beginnings: the places in text where code of any kind may begin, in order.
-    Matcher(const ReadableGenerator& generator, const std::vector<std::size_t>& beginnings,
-            std::string_view text, std::size_t start)
-        : g_(generator),
-          beginnings_(beginnings),
-          text_(text),
-          start_(start),
-          values_(generator.fieldNames.size()) {}
+    Matcher(const ReadableGenerator& generator, Scene& scene, std::size_t start)
+        : g_(generator), scene_(scene), start_(start), values_(generator.fieldNames.size()) {}
 
-    // Nearest: each field ends at the nearest place its next fixed text stands, and holds
-    // no beginning of another piece, which is how nearly every piece reads; it keeps a shape
-    // that does not fit from searching the rest of the text. Otherwise every place is tried.
-    std::optional<Reading> read(const Seq& shape, bool nearest) {
-        nearest_ = nearest;
+    // Nearest first; retry: every end of each field, within the steps left in *budget.
+    std::optional<Reading> read(const Seq& shape, bool retry, int* budget) {
+        retry_ = retry;
+        budget_ = budget;
         steps_ = 0;
         fixed_ = 0;
+        otherEnds_ = false;
         std::fill(values_.begin(), values_.end(), std::nullopt);
         found_.reset();
         run(&shape, 0, nullptr, start_);
         return std::move(found_);
     }
 
-    // How far into the text any way of reading got: where a damaged piece goes wrong.
+    // How far into the text the nearest readings got: where a damaged piece goes wrong.
     std::size_t furthest() const { return furthest_; }
+    // Whether the last nearest reading passed over later ends of a field, which a retry tries.
+    bool passedOtherEnds() const { return otherEnds_; }
 
   private:
     // Where to go on once a sequence of alternatives has been read through.
@@ -82,12 +150,26 @@ class Matcher {
     };
 
     bool startsWith(std::size_t pos, std::string_view fixed) const {
-        return text_.substr(pos).starts_with(fixed);
+        return scene_.text.substr(pos).starts_with(fixed);
+    }
+
+    // Where the text first differs from a fixed text expected at pos: how far reading got.
+    void noteMismatch(std::size_t pos, std::string_view fixed) {
+        if (retry_) return;
+        const std::string_view here = scene_.text.substr(pos);
+        const auto differ = std::mismatch(here.begin(), here.end(), fixed.begin(), fixed.end());
+        furthest_ =
+            std::max(furthest_, pos + static_cast<std::size_t>(differ.first - here.begin()));
+    }
+
+    bool spend() {
+        if (retry_) return --*budget_ >= 0;
+        return ++steps_ <= kStepBudget;
     }
 
     bool run(const Seq* seq, std::size_t i, const Frame* up, std::size_t pos) {
-        if (++steps_ > kStepBudget) return false;
-        furthest_ = std::max(furthest_, pos);
+        if (!spend()) return false;
+        if (!retry_) furthest_ = std::max(furthest_, pos);
         while (i == seq->size()) {
             if (up == nullptr) return accept(pos);
             seq = up->seq;
@@ -99,7 +181,10 @@ class Matcher {
             node.field >= 0 ? &values_[static_cast<std::size_t>(node.field)] : nullptr;
         switch (node.kind) {
             case Node::Kind::Lit:
-                if (!startsWith(pos, node.text)) return false;
+                if (!startsWith(pos, node.text)) {
+                    noteMismatch(pos, node.text);
+                    return false;
+                }
                 fixed_ += node.text.size();
                 if (run(seq, i + 1, up, pos + node.text.size())) return true;
                 fixed_ -= node.text.size();
@@ -125,35 +210,23 @@ class Matcher {
             case Node::Kind::Gap: {
                 // The text up to each place the next fixed text stands, nearest first.
                 const Node& next = (*seq)[i + 1];
-                const std::string_view within =
-                    nearest_ ? text_.substr(0, lastEnd(pos) + next.text.size()) : text_;
-                for (std::size_t q = find(within, next, pos);
-                     q != std::string_view::npos && steps_ <= kStepBudget;
-                     q = find(within, next, q + 1)) {
-                    if (value != nullptr) *value = text_.substr(pos, q - pos);
+                const std::size_t last = scene_.lastEnd(pos);
+                for (std::size_t q = scene_.index.next(next, pos, last);
+                     q != std::string_view::npos; q = scene_.index.next(next, q + 1, last)) {
+                    if (value != nullptr) *value = scene_.text.substr(pos, q - pos);
                     if (run(seq, i + 1, up, q)) return true;
-                    if (nearest_) break;
+                    if (!retry_) {
+                        if (scene_.index.next(next, q + 1, last) != std::string_view::npos)
+                            otherEnds_ = true;
+                        break;
+                    }
+                    if (*budget_ < 0) break;
                 }
                 if (value != nullptr) value->reset();
                 return false;
             }
         }
         return false;
-    }
-
-    static std::size_t find(std::string_view in, const Node& fixed, std::size_t from) {
-        if (!fixed.finder) return in.find(fixed.text, from);
-        if (from > in.size()) return std::string_view::npos;
-        const char* end = in.data() + in.size();
-        const char* at = std::search(in.data() + from, end, *fixed.finder);
-        return at == end ? std::string_view::npos : static_cast<std::size_t>(at - in.data());
-    }
-
-    // The furthest a field from pos may end without holding the beginning of another piece.
-    std::size_t lastEnd(std::size_t pos) const {
-        const auto next = std::lower_bound(beginnings_.begin(), beginnings_.end(), pos);
-        return next == beginnings_.end() ? text_.size()
-                                         : std::min(*next + kBeginning - 1, text_.size());
     }
 
     bool accept(std::size_t end) {
@@ -166,7 +239,7 @@ class Matcher {
             }
         }
         const std::optional<std::string> built = g_.build(all);
-        if (!built || *built != text_.substr(start_, end - start_)) return false;
+        if (!built || *built != scene_.text.substr(start_, end - start_)) return false;
         if (g_.preferred) {
             if (const auto better = g_.preferred(all)) {
                 Values other = all;
@@ -187,14 +260,15 @@ class Matcher {
     }
 
     const ReadableGenerator& g_;
-    const std::vector<std::size_t>& beginnings_;
-    std::string_view text_;
+    Scene& scene_;
     std::size_t start_;
     std::vector<std::optional<std::string_view>> values_;
     std::optional<Reading> found_;
     std::size_t fixed_ = 0;  // bytes read as fixed text on the way being tried
     int steps_ = 0;
-    bool nearest_ = true;
+    bool retry_ = false;
+    int* budget_ = nullptr;
+    bool otherEnds_ = false;
     std::size_t furthest_ = 0;
 };
 
@@ -204,7 +278,7 @@ struct Entry {
     const ReadableGenerator* generator;
     std::string start;
     std::vector<std::pair<const Seq*, const std::string*>> shapes;
-    std::vector<std::string> closings;
+    std::vector<const Node*> closings;
     std::uint64_t firstEight = 0;  // of start, to turn most places down with one compare
 
     bool beginsAt(std::string_view text, std::size_t at) const {
@@ -233,12 +307,18 @@ const std::array<std::vector<Entry>, 256>& entriesByFirstByte() {
                 }
                 entry.start.resize(same);
                 entry.shapes.emplace_back(&shape, anchor);
-                const std::string& closing =
-                    shape.back().kind == Node::Kind::Lit ? shape.back().text : *anchor;
-                if (std::find(entry.closings.begin(), entry.closings.end(), closing) ==
-                    entry.closings.end()) {
-                    entry.closings.push_back(closing);
+                const Node* closing = nullptr;
+                if (shape.back().kind == Node::Kind::Lit) {
+                    closing = &shape.back();
+                } else {
+                    for (const Node& node : shape) {
+                        if (node.kind == Node::Kind::Lit && &node.text == anchor) closing = &node;
+                    }
                 }
+                const bool known = std::any_of(
+                    entry.closings.begin(), entry.closings.end(),
+                    [&](const Node* other) { return other->textId == closing->textId; });
+                if (!known) entry.closings.push_back(closing);
             }
             // A piece damaged early on still counts as ours when it begins like ours.
             entry.start.resize(std::min(entry.start.size(), kBeginning));
@@ -270,53 +350,63 @@ std::vector<TextSpan> gapsBetween(const std::vector<TextSpan>& taken, std::size_
     return gaps;
 }
 
-// A place where code of ours begins but none of its shapes reads: how far the best reading
-// got, and where the damaged piece ends.
-struct Damage {
-    std::size_t reach = 0;
-    TextSpan span;
-};
-
 // The best piece that the generators read at pos. Where one begins there but none reads,
 // damage says where the damaged piece lies: from pos to the first end of its code after the
-// furthest any reading got.
-std::optional<Reading> readAt(std::string_view text, const std::vector<std::size_t>& beginnings,
-                              std::size_t pos, const std::vector<Entry>& entries, bool nearest,
-                              std::optional<Damage>& damage) {
+// furthest any reading got, and whose code got furthest.
+std::optional<Reading> readAt(Scene& scene, std::size_t pos, const std::vector<Entry>& entries,
+                              std::optional<DamagedPiece>& damage) {
     std::optional<Reading> best;
-    std::vector<std::pair<const Entry*, std::size_t>> tried;  // with how far each got
-    const std::string_view here = text.substr(pos);
+    struct Tried {
+        const Entry* entry;
+        Matcher matcher;
+        std::size_t reach;
+        std::vector<const Seq*> retry;  // shapes a retry may still read
+    };
+    std::vector<Tried> tried;
+    const std::string_view here = scene.text.substr(pos);
     for (const Entry& entry : entries) {
-        if (!entry.beginsAt(text, pos)) continue;
-        Matcher matcher(*entry.generator, beginnings, text, pos);
-        std::size_t reach = pos + entry.start.size();
+        if (!entry.beginsAt(scene.text, pos)) continue;
+        Tried t{&entry, Matcher(*entry.generator, scene, pos), pos + entry.start.size(), {}};
         for (const auto& [shape, anchor] : entry.shapes) {
             if (!here.starts_with(*anchor)) {
                 const auto differ =
                     std::mismatch(here.begin(), here.end(), anchor->begin(), anchor->end());
-                reach =
-                    std::max(reach, pos + static_cast<std::size_t>(differ.first - here.begin()));
+                t.reach =
+                    std::max(t.reach, pos + static_cast<std::size_t>(differ.first - here.begin()));
                 continue;
             }
-            if (auto reading = matcher.read(*shape, nearest)) {
+            if (auto reading = t.matcher.read(*shape, false, nullptr)) {
+                if (!best || better(*reading, *best)) best = std::move(reading);
+            } else if (t.matcher.passedOtherEnds()) {
+                t.retry.push_back(shape);
+            }
+        }
+        tried.push_back(std::move(t));
+    }
+    if (best || tried.empty()) return best;
+    // The piece may cover the text up to the next beginning, or as far as a reading got.
+    std::size_t cover = scene.lastEnd(pos + 1);
+    for (const Tried& t : tried) cover = std::max(cover, t.matcher.furthest());
+    int budget = static_cast<int>(
+        std::min<std::size_t>(kRetryStepsBase + kRetryStepsPerByte * (cover - pos), INT_MAX));
+    for (Tried& t : tried) {
+        for (const Seq* shape : t.retry) {
+            if (auto reading = t.matcher.read(*shape, true, &budget)) {
                 if (!best || better(*reading, *best)) best = std::move(reading);
             }
         }
-        tried.emplace_back(&entry, std::max(reach, matcher.furthest()));
     }
-    if (best || tried.empty()) return best;
-    // Only now, as it may look far ahead: the end of the code that got furthest.
-    for (const auto& [entry, reach] : tried) {
-        if (damage && reach < damage->reach) continue;
+    if (best) return best;
+    for (Tried& t : tried) {
+        const std::size_t reach = std::max(t.reach, t.matcher.furthest());
+        if (damage && reach <= damage->changedAt) continue;
         std::size_t end = std::string_view::npos;
-        for (const std::string& closing : entry->closings) {
-            const std::size_t at = text.find(closing, reach);
-            if (at != std::string_view::npos) end = std::min(end, at + closing.size());
+        for (const Node* closing : t.entry->closings) {
+            const std::size_t at = scene.index.next(*closing, reach, std::string_view::npos);
+            if (at != std::string_view::npos) end = std::min(end, at + closing->text.size());
         }
         if (end == std::string_view::npos) end = reach;
-        if (!damage || reach > damage->reach || end > damage->span.end) {
-            damage = Damage{reach, {pos, end}};
-        }
+        damage = DamagedPiece{t.entry->generator->name, {pos, end}, reach};
     }
     return std::nullopt;
 }
@@ -332,50 +422,64 @@ const std::string* ReadPiece::field(std::string_view name) const {
 
 CodeReading readCode(std::string_view text) {
     const auto& table = entriesByFirstByte();
+    Scene scene{text, {}, FixedTextIndex(text)};
     // The places where code of ours may begin: only these are read.
-    std::vector<std::size_t> beginnings;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto& entries = table[static_cast<unsigned char>(text[at])];
         if (std::any_of(entries.begin(), entries.end(),
                         [&](const Entry& entry) { return entry.beginsAt(text, at); })) {
-            beginnings.push_back(at);
+            scene.beginnings.push_back(at);
         }
     }
 
     CodeReading reading;
-    std::vector<TextSpan> damaged;
     std::size_t pos = 0;
-    for (const std::size_t at : beginnings) {
+    for (const std::size_t at : scene.beginnings) {
         if (at < pos) continue;  // inside the piece read last
         const std::vector<Entry>& entries = table[static_cast<unsigned char>(text[at])];
-        std::optional<Damage> damage;
-        std::optional<Reading> found = readAt(text, beginnings, at, entries, true, damage);
-        if (!found && damage) found = readAt(text, beginnings, at, entries, false, damage);
+        std::optional<DamagedPiece> damage;
+        std::optional<Reading> found = readAt(scene, at, entries, damage);
         if (found) {
             // A damaged piece before this one ends where this one starts.
-            for (TextSpan& span : damaged) span.end = std::min(span.end, at);
+            if (!reading.damaged.empty()) {
+                TextSpan& span = reading.damaged.back().span;
+                span.end = std::min(span.end, at);
+            }
             pos = found->piece.end;
             reading.pieces.push_back(std::move(found->piece));
         } else if (damage) {
-            const TextSpan& span = damage->span;
-            if (!damaged.empty() && span.start < damaged.back().end) {
-                damaged.back().end = std::max(damaged.back().end, span.end);
+            // What begins inside a damaged piece is part of it, unless it reads as a piece.
+            if (!reading.damaged.empty() && at < reading.damaged.back().span.end) {
+                TextSpan& span = reading.damaged.back().span;
+                span.end = std::max(span.end, damage->span.end);
             } else {
-                damaged.push_back(span);
+                reading.damaged.push_back(std::move(*damage));
             }
         }
     }
 
     std::vector<TextSpan> taken;
     for (const ReadPiece& p : reading.pieces) taken.push_back({p.start, p.end});
-    for (const TextSpan& span : damaged) {
-        if (span.end > span.start) reading.unrecognised.push_back(span);
-    }
-    taken.insert(taken.end(), reading.unrecognised.begin(), reading.unrecognised.end());
+    std::erase_if(reading.damaged,
+                  [](const DamagedPiece& d) { return d.span.end <= d.span.start; });
+    for (const DamagedPiece& d : reading.damaged) taken.push_back(d.span);
     std::sort(taken.begin(), taken.end(),
               [](const TextSpan& a, const TextSpan& b) { return a.start < b.start; });
     reading.notOurs = gapsBetween(taken, text.size());
     return reading;
+}
+
+TextPlace TextPlaces::at(std::size_t byte) {
+    if (byte < byte_) *this = TextPlaces(text_);
+    for (; byte_ < byte && byte_ < text_.size(); ++byte_) {
+        if (text_[byte_] == '\n') {
+            ++place_.line;
+            place_.column = 1;
+        } else if ((static_cast<unsigned char>(text_[byte_]) & 0xC0) != 0x80) {
+            ++place_.column;  // not a UTF-8 continuation byte
+        }
+    }
+    return place_;
 }
 
 std::optional<std::string> rebuildPiece(const ReadPiece& piece) {

@@ -30,15 +30,43 @@ struct TextSpan {
     bool operator==(const TextSpan&) const = default;
 };
 
+// Text that begins like one generator's code but that no reading builds again.
+struct DamagedPiece {
+    std::string generator;      // the one whose code it resembles most
+    TextSpan span;              // from where it begins to where that code would end
+    std::size_t changedAt = 0;  // the first byte no way of reading it got past
+    bool operator==(const DamagedPiece&) const = default;
+};
+
 struct CodeReading {
-    std::vector<ReadPiece> pieces;       // in text order
-    std::vector<TextSpan> unrecognised;  // begins like our code, but no reading builds it
-    std::vector<TextSpan> notOurs;       // the rest: the user's own text
+    std::vector<ReadPiece> pieces;      // in text order
+    std::vector<DamagedPiece> damaged;  // in text order, one for each damaged piece
+    std::vector<TextSpan> notOurs;      // the rest: the user's own text
 };
 
 // Finds every piece of our code in text (typically a whole About Me section). A piece counts
-// only when building it again from the fields read gives exactly its bytes.
+// only when building it again from the fields read gives exactly its bytes. Takes time in
+// proportion to the text, whatever it holds.
 CodeReading readCode(std::string_view text);
+
+// A place in text as a person counts it: line and column from 1, the column in characters.
+struct TextPlace {
+    std::size_t line = 1;
+    std::size_t column = 1;
+};
+
+// Counts lines and columns up to the bytes asked for; asked in order, it goes on from the
+// last, so the places of all findings take one pass.
+class TextPlaces {
+  public:
+    explicit TextPlaces(std::string_view text) : text_(text) {}
+    TextPlace at(std::size_t byte);
+
+  private:
+    std::string_view text_;
+    std::size_t byte_ = 0;
+    TextPlace place_;
+};
 
 // The code the piece's generator builds from its fields (start values for the others), or
 // nothing when the generator is unknown or refuses the fields.

@@ -51,7 +51,8 @@ void Form16::open() {
         lines.emplace_back(
             piece->start, openPiece_(*piece, text.substr(piece->start, piece->end - piece->start)));
     }
-    for (const TextSpan& span : reading.unrecognised) {
+    for (const DamagedPiece& damaged : reading.damaged) {
+        const TextSpan& span = damaged.span;
         lines.emplace_back(span.start,
                            QStringLiteral("Not recognised: characters %1 to %2, left alone")
                                .arg(place(span.start))

@@ -262,17 +262,20 @@ Seq shape() {
 }  // namespace page
 
 // Long fixed texts that end a field are searched for with a skip table: the code is full of
-// the quotes and spaces they begin with.
-void addFinders(Seq& seq) {
+// the quotes and spaces they begin with. Each text gets its number.
+void addFinders(Seq& seq, std::map<std::string, int>& ids) {
     constexpr std::size_t kLong = 8;
     for (Node& node : seq) {
+        if (node.kind == Node::Kind::Lit) {
+            node.textId = ids.try_emplace(node.text, static_cast<int>(ids.size())).first->second;
+        }
         if (node.kind == Node::Kind::Lit && node.text.size() >= kLong) {
             node.finder =
                 std::make_shared<std::boyer_moore_horspool_searcher<const char*, std::hash<char>,
                                                                     std::equal_to<char>>>(
                     node.text.data(), node.text.data() + node.text.size());
         }
-        for (Seq& way : node.ways) addFinders(way);
+        for (Seq& way : node.ways) addFinders(way, ids);
     }
 }
 
@@ -342,6 +345,8 @@ ReadableGenerator readerOf(const Generator& generator) {
     return g;
 }
 
+std::size_t textCount = 0;
+
 }  // namespace
 
 const std::vector<ReadableGenerator>& readableGenerators() {
@@ -352,12 +357,19 @@ const std::vector<ReadableGenerator>& readableGenerators() {
         }
         std::vector<ReadableGenerator> all;
         for (const Generator& generator : generators()) all.push_back(readerOf(generator));
+        std::map<std::string, int> ids;
         for (ReadableGenerator& g : all) {
-            for (Seq& shape : g.shapes) addFinders(shape);
+            for (Seq& shape : g.shapes) addFinders(shape, ids);
         }
+        textCount = ids.size();
         return all;
     }();
     return table;
+}
+
+std::size_t fixedTextCount() {
+    readableGenerators();
+    return textCount;
 }
 
 }  // namespace quillbrook::reading

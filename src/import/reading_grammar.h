@@ -30,6 +30,9 @@ struct Node {
     std::shared_ptr<
         const std::boyer_moore_horspool_searcher<const char*, std::hash<char>, std::equal_to<char>>>
         finder;
+    // Lit: one number for one text across all generators (below fixedTextCount()), so that a
+    // reading keeps one index of where each text stands.
+    int textId = -1;
 };
 
 using Values = std::vector<std::string>;  // by field index
@@ -49,5 +52,8 @@ struct ReadableGenerator {
 };
 
 const std::vector<ReadableGenerator>& readableGenerators();
+
+// How many different fixed texts the generators' shapes hold.
+std::size_t fixedTextCount();
 
 }  // namespace quillbrook::reading

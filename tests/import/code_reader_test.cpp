@@ -13,6 +13,7 @@
 #include "style/page_style.h"
 
 namespace quillbrook {
+
 namespace {
 
 const Generator& generator(const std::string& name) {
@@ -168,7 +169,7 @@ TEST(CodeReader, ReadsBackWhatEachGeneratorBuilds) {
             EXPECT_EQ(piece.end, before.size() + built->size()) << g.name << describe(given);
             EXPECT_EQ(oracle(piece), *built) << g.name << describe(given);
             EXPECT_EQ(rebuildPiece(piece), *built) << g.name << describe(given);
-            EXPECT_TRUE(reading.unrecognised.empty()) << g.name << describe(given);
+            EXPECT_TRUE(reading.damaged.empty()) << g.name << describe(given);
             EXPECT_EQ(reading.notOurs,
                       (std::vector<TextSpan>{{0, piece.start}, {piece.end, text.size()}}));
         }
@@ -254,7 +255,7 @@ struct HardCase {
     const char* what;
     std::string text;
     std::vector<Expected> pieces;
-    std::vector<TextSpan> unrecognised;
+    std::vector<DamagedPiece> damaged;
 };
 
 std::vector<Expected> inOrder(const std::vector<std::pair<std::string, std::string>>& parts,
@@ -320,19 +321,19 @@ TEST(CodeReader, HardCases) {
     cases.push_back({"one byte changed",
                      "hello " + damaged + music,
                      {{"music", 6 + page.size(), 6 + page.size() + music.size()}},
-                     {{6, 6 + page.size()}}});
+                     {{"page-style", {6, 6 + page.size()}, 6 + page.find("font-style")}}});
     std::string damagedCursor = code("cursor", {{"Text1", "9"}});
     damagedCursor[damagedCursor.find("align")] = 'A';
     cases.push_back({"one byte changed early on",
                      "x" + damagedCursor + "y",
                      {},
-                     {{1, 1 + damagedCursor.size()}}});
+                     {{"cursor", {1, 1 + damagedCursor.size()}, 1 + damagedCursor.find("Align")}}});
     std::string damagedTable = code("tables", {{"Text2", "FFFFFF"}});
     damagedTable.replace(damagedTable.find("border-width"), 1, "B");
     cases.push_back({"one byte changed in a piece that ends the text",
                      damagedTable,
                      {},
-                     {{0, damagedTable.size()}}});
+                     {{"tables", {0, damagedTable.size()}, damagedTable.find("Border-width")}}});
 
     for (const HardCase& c : cases) {
         const CodeReading reading = readCode(c.text);
@@ -345,7 +346,15 @@ TEST(CodeReader, HardCases) {
             EXPECT_EQ(oracle(piece), c.text.substr(piece.start, piece.end - piece.start))
                 << c.what << " #" << i;
         }
-        EXPECT_EQ(reading.unrecognised, c.unrecognised) << c.what;
+        // Where it changed is told near the byte: a field before it may end short of it.
+        ASSERT_EQ(reading.damaged.size(), c.damaged.size()) << c.what;
+        for (std::size_t i = 0; i < c.damaged.size(); ++i) {
+            const DamagedPiece& got = reading.damaged[i];
+            EXPECT_EQ(got.generator, c.damaged[i].generator) << c.what;
+            EXPECT_EQ(got.span, c.damaged[i].span) << c.what;
+            EXPECT_LE(got.changedAt, c.damaged[i].changedAt) << c.what;
+            EXPECT_GE(got.changedAt + 8, c.damaged[i].changedAt) << c.what;
+        }
     }
 }
 
@@ -359,7 +368,7 @@ TEST(CodeReader, ReportsTheUsersTextAsNotOurs) {
 
     const CodeReading none = readCode("<p>nothing of ours <br><br> here</p>");
     EXPECT_TRUE(none.pieces.empty());
-    EXPECT_TRUE(none.unrecognised.empty());
+    EXPECT_TRUE(none.damaged.empty());
     EXPECT_EQ(none.notOurs, (std::vector<TextSpan>{{0, 36}}));
     EXPECT_TRUE(readCode("").notOurs.empty());
 }
