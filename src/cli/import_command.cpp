@@ -114,16 +114,18 @@ int runImport(const std::vector<std::string>& args, std::istream& in, std::ostre
         for (const ReadPiece& piece : reading.pieces) out << commandFor(piece) << "\n";
     }
     out.flush();
+    // Written at once: standard error writes each line as it comes.
+    std::string report;
     TextPlaces places(text);
-    for (const DamagedPiece& damaged : reading.damaged) err << findingFor(damaged, places) << "\n";
+    for (const DamagedPiece& damaged : reading.damaged)
+        report += findingFor(damaged, places) + "\n";
     for (const TextSpan& span : reading.notOurs) {
-        err << "not ours: bytes " << span.start << "-" << span.end << "\n";
+        report +=
+            "not ours: bytes " + std::to_string(span.start) + "-" + std::to_string(span.end) + "\n";
     }
-    if (reading.pieces.empty()) {
-        err << "No Quillbrook code found\n";
-        return 1;
-    }
-    return 0;
+    if (reading.pieces.empty()) report += "No Quillbrook code found\n";
+    err << report;
+    return reading.pieces.empty() ? 1 : 0;
 }
 
 }  // namespace quillbrook::cli

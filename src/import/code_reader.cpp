@@ -222,6 +222,8 @@ class Matcher {
                     }
                     if (*budget_ < 0) break;
                 }
+                // Where an empty field would have gone wrong.
+                noteMismatch(pos, next.text);
                 if (value != nullptr) value->reset();
                 return false;
             }
@@ -277,9 +279,11 @@ class Matcher {
 struct Entry {
     const ReadableGenerator* generator;
     std::string start;
+    std::vector<std::string> heads;  // the first kBeginning bytes of each way it begins
     std::vector<std::pair<const Seq*, const std::string*>> shapes;
     std::vector<const Node*> closings;
     std::uint64_t firstEight = 0;  // of start, to turn most places down with one compare
+    std::size_t shortest = 0;      // the length of its code with every field at its start
 
     bool beginsAt(std::string_view text, std::size_t at) const {
         if (text.size() - at < start.size()) return false;
@@ -287,19 +291,52 @@ struct Entry {
         std::memcpy(&eight, text.data() + at, sizeof eight);
         return eight == firstEight && text.substr(at).starts_with(start);
     }
+
+    // Begins like one of its ways in but for one byte.
+    bool nearlyBeginsAt(std::string_view text, std::size_t at) const {
+        if (text.size() - at < kBeginning) return false;
+        return std::any_of(heads.begin(), heads.end(), [&](const std::string& head) {
+            if (head.size() != kBeginning) return false;
+            int differ = 0;
+            for (std::size_t i = 0; i < kBeginning && differ < 2; ++i)
+                differ += text[at + i] != head[i];
+            return differ == 1;
+        });
+    }
+
+    // How many bytes at at agree with the way in that agrees longest.
+    std::size_t agreeing(std::string_view text, std::size_t at) const {
+        const std::string_view here = text.substr(at);
+        std::size_t most = 0;
+        for (const std::string& head : heads) {
+            const auto differ = std::mismatch(here.begin(), here.end(), head.begin(), head.end());
+            most = std::max(most, static_cast<std::size_t>(differ.first - here.begin()));
+        }
+        return most;
+    }
 };
 
-// The generators by the first byte of the text they begin with, so most places of a text are
-// passed over with one look-up.
-const std::array<std::vector<Entry>, 256>& entriesByFirstByte() {
-    static const auto table = [] {
-        std::array<std::vector<Entry>, 256> byByte;
+// The generators' ways in, and which of them may begin at a place by its first byte (and its
+// ninth, for a beginning with one of the first eight bytes changed), so most places of a text
+// are passed over with two look-ups.
+struct Entries {
+    std::vector<Entry> all;
+    std::array<std::vector<const Entry*>, 256> byFirstByte;
+    std::array<std::vector<const Entry*>, 256> byNinthByte;
+};
+
+const Entries& entries() {
+    static const Entries table = [] {
+        Entries e;
         for (const ReadableGenerator& g : reading::readableGenerators()) {
             Entry entry{&g, {}, {}, {}};
             for (const Seq& shape : g.shapes) {
                 const std::string* anchor = firstFixedText(shape);
                 if (anchor == nullptr || anchor->empty()) continue;
                 if (entry.shapes.empty()) entry.start = *anchor;
+                const std::string head = anchor->substr(0, kBeginning);
+                if (std::find(entry.heads.begin(), entry.heads.end(), head) == entry.heads.end())
+                    entry.heads.push_back(head);
                 std::size_t same = 0;
                 while (same < entry.start.size() && same < anchor->size() &&
                        entry.start[same] == (*anchor)[same]) {
@@ -320,13 +357,25 @@ const std::array<std::vector<Entry>, 256>& entriesByFirstByte() {
                     [&](const Node* other) { return other->textId == closing->textId; });
                 if (!known) entry.closings.push_back(closing);
             }
+            if (const auto code = g.build(g.startValues)) entry.shortest = code->size();
             // A piece damaged early on still counts as ours when it begins like ours.
             entry.start.resize(std::min(entry.start.size(), kBeginning));
             if (entry.start.size() < sizeof entry.firstEight) continue;
             std::memcpy(&entry.firstEight, entry.start.data(), sizeof entry.firstEight);
-            byByte[static_cast<unsigned char>(entry.start.front())].push_back(std::move(entry));
+            e.all.push_back(std::move(entry));
         }
-        return byByte;
+        auto add = [](std::vector<const Entry*>& to, const Entry* entry) {
+            if (std::find(to.begin(), to.end(), entry) == to.end()) to.push_back(entry);
+        };
+        for (const Entry& entry : e.all) {
+            for (const std::string& head : entry.heads) {
+                if (head.size() != kBeginning) continue;
+                add(e.byFirstByte[static_cast<unsigned char>(head[0])], &entry);
+                add(e.byNinthByte[static_cast<unsigned char>(head[8])], &entry);
+            }
+            add(e.byFirstByte[static_cast<unsigned char>(entry.start[0])], &entry);
+        }
+        return e;
     }();
     return table;
 }
@@ -350,63 +399,86 @@ std::vector<TextSpan> gapsBetween(const std::vector<TextSpan>& taken, std::size_
     return gaps;
 }
 
-// The best piece that the generators read at pos. Where one begins there but none reads,
-// damage says where the damaged piece lies: from pos to the first end of its code after the
-// furthest any reading got, and whose code got furthest.
-std::optional<Reading> readAt(Scene& scene, std::size_t pos, const std::vector<Entry>& entries,
-                              std::optional<DamagedPiece>& damage) {
+// The best piece that the generators read at pos. Where code begins there (or nearly) but
+// none reads, damage says where the damaged piece lies: from pos to the first end of its code
+// after the furthest any reading got, and whose code got furthest.
+std::optional<Reading> readAt(Scene& scene, std::size_t pos, std::optional<DamagedPiece>& damage) {
     std::optional<Reading> best;
     struct Tried {
         const Entry* entry;
-        Matcher matcher;
-        std::size_t reach;
-        std::vector<const Seq*> retry;  // shapes a retry may still read
+        std::optional<Matcher> matcher;  // none where it only nearly begins
+        std::size_t reach;               // where reading it went wrong
+        std::size_t likeness = 0;        // how far the text looks like it, a byte changed or not
+        std::vector<const Seq*> retry;   // shapes a retry may still read
     };
     std::vector<Tried> tried;
     const std::string_view here = scene.text.substr(pos);
-    for (const Entry& entry : entries) {
-        if (!entry.beginsAt(scene.text, pos)) continue;
-        Tried t{&entry, Matcher(*entry.generator, scene, pos), pos + entry.start.size(), {}};
+    // Where a way in goes wrong, and where it would go wrong a second time.
+    auto compare = [&](Tried& t, const std::string& anchor) {
+        const auto differ = std::mismatch(here.begin(), here.end(), anchor.begin(), anchor.end());
+        const std::size_t first = static_cast<std::size_t>(differ.first - here.begin());
+        std::size_t second = first;
+        if (differ.first != here.end() && differ.second != anchor.end()) {
+            second = first + 1 +
+                     static_cast<std::size_t>(std::mismatch(differ.first + 1, here.end(),
+                                                            differ.second + 1, anchor.end())
+                                                  .first -
+                                              (differ.first + 1));
+        }
+        t.reach = std::max(t.reach, pos + first);
+        t.likeness = std::max(t.likeness, pos + second);
+    };
+    for (const Entry& entry : entries().all) {
+        if (!entry.beginsAt(scene.text, pos)) {
+            if (!entry.nearlyBeginsAt(scene.text, pos)) continue;
+            Tried t{&entry, std::nullopt, pos, pos, {}};
+            for (const auto& shape : entry.shapes) compare(t, *shape.second);
+            tried.push_back(std::move(t));
+            continue;
+        }
+        Tried t{&entry, Matcher(*entry.generator, scene, pos), pos + entry.start.size(), pos, {}};
         for (const auto& [shape, anchor] : entry.shapes) {
             if (!here.starts_with(*anchor)) {
-                const auto differ =
-                    std::mismatch(here.begin(), here.end(), anchor->begin(), anchor->end());
-                t.reach =
-                    std::max(t.reach, pos + static_cast<std::size_t>(differ.first - here.begin()));
+                compare(t, *anchor);
                 continue;
             }
-            if (auto reading = t.matcher.read(*shape, false, nullptr)) {
+            if (auto reading = t.matcher->read(*shape, false, nullptr)) {
                 if (!best || better(*reading, *best)) best = std::move(reading);
-            } else if (t.matcher.passedOtherEnds()) {
+            } else if (t.matcher->passedOtherEnds()) {
                 t.retry.push_back(shape);
             }
         }
+        t.reach = std::max(t.reach, t.matcher->furthest());
+        t.likeness = std::max(t.likeness, t.reach);
         tried.push_back(std::move(t));
     }
     if (best || tried.empty()) return best;
     // The piece may cover the text up to the next beginning, or as far as a reading got.
     std::size_t cover = scene.lastEnd(pos + 1);
-    for (const Tried& t : tried) cover = std::max(cover, t.matcher.furthest());
+    for (const Tried& t : tried) cover = std::max(cover, t.reach);
     int budget = static_cast<int>(
         std::min<std::size_t>(kRetryStepsBase + kRetryStepsPerByte * (cover - pos), INT_MAX));
     for (Tried& t : tried) {
         for (const Seq* shape : t.retry) {
-            if (auto reading = t.matcher.read(*shape, true, &budget)) {
+            if (auto reading = t.matcher->read(*shape, true, &budget)) {
                 if (!best || better(*reading, *best)) best = std::move(reading);
             }
         }
     }
     if (best) return best;
-    for (Tried& t : tried) {
-        const std::size_t reach = std::max(t.reach, t.matcher.furthest());
-        if (damage && reach <= damage->changedAt) continue;
+    std::size_t likest = 0;
+    for (const Tried& t : tried) {
+        if (damage && t.likeness <= likest) continue;
+        likest = t.likeness;
         std::size_t end = std::string_view::npos;
         for (const Node* closing : t.entry->closings) {
-            const std::size_t at = scene.index.next(*closing, reach, std::string_view::npos);
+            const std::size_t at = scene.index.next(*closing, t.reach, std::string_view::npos);
             if (at != std::string_view::npos) end = std::min(end, at + closing->text.size());
         }
-        if (end == std::string_view::npos) end = reach;
-        damage = DamagedPiece{t.entry->generator->name, {pos, end}, reach};
+        // With its end changed, the code would end about where the shortest of its kind does.
+        if (end == std::string_view::npos)
+            end = std::max(t.reach, std::min(scene.text.size(), pos + t.entry->shortest));
+        damage = DamagedPiece{t.entry->generator->name, {pos, end}, t.reach};
     }
     return std::nullopt;
 }
@@ -421,24 +493,33 @@ const std::string* ReadPiece::field(std::string_view name) const {
 }
 
 CodeReading readCode(std::string_view text) {
-    const auto& table = entriesByFirstByte();
+    const Entries& table = entries();
     Scene scene{text, {}, FixedTextIndex(text)};
-    // The places where code of ours may begin: only these are read.
+    // The places where code of ours begins, which no field holds, and those where it begins
+    // with a byte changed: only these are read.
+    std::vector<std::size_t> places;
+    auto any = [&](const std::vector<const Entry*>& some, auto begins) {
+        return std::any_of(some.begin(), some.end(), begins);
+    };
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto& entries = table[static_cast<unsigned char>(text[at])];
-        if (std::any_of(entries.begin(), entries.end(),
-                        [&](const Entry& entry) { return entry.beginsAt(text, at); })) {
+        const auto& first = table.byFirstByte[static_cast<unsigned char>(text[at])];
+        const auto nearly = [&](const Entry* entry) { return entry->nearlyBeginsAt(text, at); };
+        if (any(first, [&](const Entry* entry) { return entry->beginsAt(text, at); })) {
             scene.beginnings.push_back(at);
+            places.push_back(at);
+        } else if (text.size() - at >= kBeginning &&
+                   (any(first, nearly) ||
+                    any(table.byNinthByte[static_cast<unsigned char>(text[at + 8])], nearly))) {
+            places.push_back(at);
         }
     }
 
     CodeReading reading;
     std::size_t pos = 0;
-    for (const std::size_t at : scene.beginnings) {
+    for (const std::size_t at : places) {
         if (at < pos) continue;  // inside the piece read last
-        const std::vector<Entry>& entries = table[static_cast<unsigned char>(text[at])];
         std::optional<DamagedPiece> damage;
-        std::optional<Reading> found = readAt(scene, at, entries, damage);
+        std::optional<Reading> found = readAt(scene, at, damage);
         if (found) {
             // A damaged piece before this one ends where this one starts.
             if (!reading.damaged.empty()) {
@@ -448,10 +529,15 @@ CodeReading readCode(std::string_view text) {
             pos = found->piece.end;
             reading.pieces.push_back(std::move(found->piece));
         } else if (damage) {
-            // What begins inside a damaged piece is part of it, unless it reads as a piece.
-            if (!reading.damaged.empty() && at < reading.damaged.back().span.end) {
-                TextSpan& span = reading.damaged.back().span;
-                span.end = std::max(span.end, damage->span.end);
+            // What begins inside a damaged piece is part of it, unless it reads as a piece; so
+            // is code of its kind that follows it with only spaces between (the falling text
+            // code is many parts alike, each of which begins like the whole).
+            DamagedPiece* last = reading.damaged.empty() ? nullptr : &reading.damaged.back();
+            if (last != nullptr && at < last->span.end) continue;
+            if (last != nullptr && last->generator == damage->generator &&
+                text.substr(last->span.end, at - last->span.end).find_first_not_of(" \t\r\n") ==
+                    std::string_view::npos) {
+                last->span.end = damage->span.end;
             } else {
                 reading.damaged.push_back(std::move(*damage));
             }

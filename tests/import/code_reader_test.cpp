@@ -358,6 +358,40 @@ TEST(CodeReader, HardCases) {
     }
 }
 
+// One byte changed anywhere in a generator's code, in a page of other pieces: that piece is one
+// finding that names its generator and says where it changed, and the others still read.
+TEST(CodeReader, OneChangedByteIsOneFindingNamingItsGenerator) {
+    const std::string before = code("music", {{"Text1", "a.mp3"}}) + "\n<p>me</p>\n";
+    const std::string after = "\n<p>bye</p>" + code("border", {{"Text1", "3"}});
+    for (const Generator& g : cli::generators()) {
+        const std::string piece = code(g.name);
+        for (const std::size_t at : {piece.size() / 5, piece.size() / 2, piece.size() - 3}) {
+            std::string changed = piece;
+            changed[at] = changed[at] == '#' ? '%' : '#';
+            const CodeReading reading = readCode(before + changed + after);
+            const std::string what = g.name + " changed at " + std::to_string(at);
+            ASSERT_EQ(reading.damaged.size(), 1u) << what;
+            const DamagedPiece& damaged = reading.damaged[0];
+            EXPECT_EQ(damaged.generator, g.name) << what;
+            // It ends with the piece, or (its end changed) where the next piece begins.
+            EXPECT_EQ(damaged.span.start, before.size()) << what;
+            EXPECT_GE(damaged.span.end, before.size() + piece.size()) << what;
+            EXPECT_LE(damaged.span.end, before.size() + piece.size() + after.find("<style"))
+                << what;
+            // Near the byte, or (in a friend list, whose other grids read on) within the piece.
+            if (g.name != "friends") {
+                EXPECT_LE(damaged.changedAt, before.size() + at) << what;
+                EXPECT_GE(damaged.changedAt + 8, before.size() + at) << what;
+            }
+            EXPECT_GE(damaged.changedAt, damaged.span.start) << what;
+            EXPECT_LT(damaged.changedAt, damaged.span.end) << what;
+            ASSERT_EQ(reading.pieces.size(), 2u) << what;
+            EXPECT_EQ(reading.pieces[0].generator, "music");
+            EXPECT_EQ(reading.pieces[1].generator, "border");
+        }
+    }
+}
+
 TEST(CodeReader, ReportsTheUsersTextAsNotOurs) {
     const std::string music = code("music", {{"Text1", "a.mp3"}});
     const std::string text = "intro " + music + " middle " + music;

@@ -15,7 +15,8 @@ struct CliResult {
 
 // Runs the real quillbrook-code binary with these arguments (no shell in between) and
 // collects its exit status and both output streams.
-CliResult runCli(const std::vector<std::string>& args);
+// Standard input is stdinPath (nothing to read, by default).
+CliResult runCli(const std::vector<std::string>& args, const std::string& stdinPath = "/dev/null");
 
 // Where the quillbrook-code binary under test is.
 std::string cliPath();
