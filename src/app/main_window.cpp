@@ -340,6 +340,7 @@ bool Form1::openSettingsFile(const QString& path) {
     const std::optional<PageStyleSettings> loaded =
         loadSettingsFile(QFile::encodeName(path).toStdString(), reason);
     if (!loaded) {
+        if (offerOpenCode(path)) return false;
         QMessageBox::warning(this, "Load",
                              QString::fromStdString(cannotLoadMessage(path.toStdString(), reason)));
         return false;

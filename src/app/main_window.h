@@ -111,6 +111,9 @@ class Form1 : public QMainWindow {
     // Puts a piece of code read back by "Open Code..." into the window that makes it (this
     // window's settings for the page style); returns a line saying what was done.
     QString openPiece(const ReadPiece& piece, const std::string& code);
+    // For a file that is not a settings file: where it holds our code, says so and offers it to
+    // "Open Code..."; true when it did (whether or not the user took the offer).
+    bool offerOpenCode(const QString& path);
 
     // The windows that show code, in the order of their menus.
     const std::vector<CodeWindow>& codeWindows() const { return codeWindows_; }

@@ -1,11 +1,16 @@
 // "Open Code...": each piece of code read back goes into the window that makes it.
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "app/main_window.h"
+#include "import/code_input.h"
 #include "import/code_reader.h"
+#include "import/open_code_window.h"
 #include "style/page_style_fields.h"
 #include "ui/code_box.h"
 
@@ -98,6 +103,24 @@ QString Form1::openPiece(const ReadPiece& piece, const std::string& code) {
     return showsCode(window, code)
                ? tr("%1: opened with the fields of this code").arg(caption)
                : tr("%1: opened, but its code differs from this code").arg(caption);
+}
+
+bool Form1::offerOpenCode(const QString& path) {
+    std::string error;
+    const std::optional<std::string> text =
+        readCodeFile(QFile::encodeName(path).toStdString(), error);
+    if (!text || readCode(*text).pieces.empty()) return false;
+    QMessageBox box(QMessageBox::Question, "Load",
+                    tr("%1 is not a Quillbrook settings file, but holds Quillbrook code. Open it "
+                       "with Open Code?")
+                        .arg(QFileInfo(path).fileName()),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Ok)->setText(tr("Open Code"));
+    if (box.exec() == QMessageBox::Ok) {
+        OpenCode->trigger();
+        form16->showText(QString::fromStdString(*text));
+    }
+    return true;
 }
 
 }  // namespace quillbrook

@@ -280,7 +280,8 @@ struct Entry {
     const ReadableGenerator* generator;
     std::string start;
     std::vector<std::string> heads;  // the first kBeginning bytes of each way it begins
-    std::vector<std::pair<const Seq*, const std::string*>> shapes;
+    std::vector<std::pair<const Seq*, std::size_t>> shapes;  // with the number of its anchor
+    std::vector<const std::string*> anchors;                 // the texts shapes begin with
     std::vector<const Node*> closings;
     std::uint64_t firstEight = 0;  // of start, to turn most places down with one compare
     std::size_t shortest = 0;      // the length of its code with every field at its start
@@ -343,7 +344,11 @@ const Entries& entries() {
                     ++same;
                 }
                 entry.start.resize(same);
-                entry.shapes.emplace_back(&shape, anchor);
+                auto seen = std::find_if(entry.anchors.begin(), entry.anchors.end(),
+                                         [&](const std::string* a) { return *a == *anchor; });
+                if (seen == entry.anchors.end())
+                    seen = entry.anchors.insert(entry.anchors.end(), anchor);
+                entry.shapes.emplace_back(&shape, seen - entry.anchors.begin());
                 const Node* closing = nullptr;
                 if (shape.back().kind == Node::Kind::Lit) {
                     closing = &shape.back();
@@ -432,16 +437,19 @@ std::optional<Reading> readAt(Scene& scene, std::size_t pos, std::optional<Damag
         if (!entry.beginsAt(scene.text, pos)) {
             if (!entry.nearlyBeginsAt(scene.text, pos)) continue;
             Tried t{&entry, std::nullopt, pos, pos, {}};
-            for (const auto& shape : entry.shapes) compare(t, *shape.second);
+            for (const std::string* anchor : entry.anchors) compare(t, *anchor);
             tried.push_back(std::move(t));
             continue;
         }
         Tried t{&entry, Matcher(*entry.generator, scene, pos), pos + entry.start.size(), pos, {}};
+        // Shapes share few beginnings: each is looked at once.
+        std::vector<char> fits(entry.anchors.size());
+        for (std::size_t a = 0; a < entry.anchors.size(); ++a) {
+            fits[a] = here.starts_with(*entry.anchors[a]);
+            if (!fits[a]) compare(t, *entry.anchors[a]);
+        }
         for (const auto& [shape, anchor] : entry.shapes) {
-            if (!here.starts_with(*anchor)) {
-                compare(t, *anchor);
-                continue;
-            }
+            if (!fits[anchor]) continue;
             if (auto reading = t.matcher->read(*shape, false, nullptr)) {
                 if (!best || better(*reading, *best)) best = std::move(reading);
             } else if (t.matcher->passedOtherEnds()) {

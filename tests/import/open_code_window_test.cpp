@@ -4,19 +4,25 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QScreen>
 #include <QTest>
 
 #include "addons/cursor_code.h"
 #include "addons/cursor_window.h"
 #include "addons/music_window.h"
+#include "addons/scroll_bar_code.h"
 #include "addons/scroll_bars_window.h"
 #include "addons/table_code.h"
 #include "addons/tables_window.h"
 #include "app/main_window.h"
 #include "falling_text/falling_text_code.h"
 #include "falling_text/falling_text_window.h"
+#include "file_drop.h"
 #include "friends/friend_editor_window.h"
 #include "friends/friend_list_code.h"
+#include "message_catcher.h"
+#include "temp_dir.h"
 
 namespace quillbrook {
 namespace {
@@ -123,19 +129,118 @@ TEST_F(OpenCodeWindow, LeavesOtherWindowsAndSlotsAsTheyWere) {
     EXPECT_EQ(form1_.heldFriends.friendSlots[20].name, "kept?");
 }
 
-TEST_F(OpenCodeWindow, ListsWhatItDoesNotRecognise) {
+// Each damaged piece is one line naming the window whose code it resembles and where it
+// changed; clicking the line selects the piece in the box.
+TEST_F(OpenCodeWindow, ListsEachDamagedPieceOnceAndShowsItWhenClicked) {
     std::string damaged = generateTableCode({.BGC = "000000"});
-    damaged[damaged.find("background")] = 'B';
+    const std::size_t changed = damaged.find("background");
+    damaged[changed] = 'B';
     const std::string cursor = generateCursorCode("3");
-    pasteAndOpen("ab " + damaged + cursor);
-    const QString end = QString::number(3 + damaged.size());
+    const std::string before = "\xC3\xA9t\xC3\xA9\n";  // two characters of two bytes each
+    pasteAndOpen(before + damaged + cursor);
+    const int start = 4, end = start + static_cast<int>(damaged.size());
     EXPECT_EQ(listed(window_),
-              QStringList({"Not recognised: characters 3 to " + end + ", left alone",
+              QStringList({QStringLiteral("Not recognised: characters %1 to %2 begin like the "
+                                          "table style code of the Tables window but changed "
+                                          "near character %3 (line 2, column %4): not read")
+                               .arg(start)
+                               .arg(end)
+                               .arg(start + static_cast<int>(changed))
+                               .arg(1 + static_cast<int>(changed)),
                            "Cursor: opened with the fields of this code"}));
     EXPECT_EQ(form1_.form8, nullptr);
 
+    QListWidgetItem* finding = window_->List1->item(0);
+    QTest::mouseClick(window_->List1->viewport(), Qt::LeftButton, {},
+                      window_->List1->visualItemRect(finding).center());
+    EXPECT_EQ(window_->Text1->anchorPosition(), start);
+    EXPECT_EQ(window_->Text1->cursorPosition(), end);
+    EXPECT_EQ(window_->Text1->selectedText().toStdString(), damaged);
+
     pasteAndOpen("");
     EXPECT_EQ(listed(window_), QStringList({"No Quillbrook code found"}));
+}
+
+// The windows a reading brings up over Open Code's list go where they leave it in view;
+// windows already open stay where the user put them.
+TEST_F(OpenCodeWindow, LeavesItsListInView) {
+    form1_.Scroll->trigger();
+    const QPoint scrollBarsAt = form1_.form9->pos();
+    const QRect area = window_->screen()->availableGeometry();
+    pasteAndOpen(generateCursorCode("3") + generateScrollBarCode({"000000", "", "", ""}));
+    ASSERT_NE(form1_.form6, nullptr);
+    const QRect list(window_->List1->mapToGlobal(QPoint(0, 0)), window_->List1->size());
+    // Centred, as windows come up, the cursor window would cover part of the list.
+    QRect centred(QPoint(), form1_.form6->frameGeometry().size());
+    centred.moveCenter(area.center());
+    ASSERT_TRUE(centred.intersects(list));
+    EXPECT_TRUE(form1_.form6->isVisible());
+    EXPECT_FALSE(form1_.form6->frameGeometry().intersects(list));
+    EXPECT_TRUE(area.contains(form1_.form6->frameGeometry()));
+    EXPECT_EQ(form1_.form9->pos(), scrollBarsAt);
+}
+
+// A saved page read from a file: chosen through "Open File..." or dropped on the window (also
+// on the box, which would otherwise take the file's address as text).
+TEST_F(OpenCodeWindow, ReadsAFileChosenOrDropped) {
+    const testing::TempDir dir;
+    const std::string cursor = generateCursorCode("5");
+    std::string page = "<p>Caf\xE9</p>" + cursor;  // Windows-1252, as an older browser saves
+    const std::string path = dir / "page.html";
+    testing::writeFile(path, page);
+    QString chosen;
+    Form16 standalone(
+        [](const ReadPiece& p, const std::string&) { return QString::fromStdString(p.generator); },
+        nullptr, [&](QWidget*) { return chosen; });
+    standalone.show();
+
+    chosen = QString::fromStdString(path);
+    QTest::mouseClick(standalone.Command2, Qt::LeftButton);
+    EXPECT_EQ(standalone.Text1->toPlainText().toStdString(), "<p>Caf\xC3\xA9</p>" + cursor);
+    EXPECT_EQ(listed(&standalone), QStringList({"page.html is in the box: press Open to read it"}));
+    QTest::mouseClick(standalone.Command1, Qt::LeftButton);
+    EXPECT_EQ(listed(&standalone), QStringList({"cursor"}));
+
+    // A folder, or nothing chosen, leaves the box as it was.
+    chosen = QString::fromStdString(dir.path());
+    QTest::mouseClick(standalone.Command2, Qt::LeftButton);
+    EXPECT_EQ(listed(&standalone),
+              QStringList({"Cannot open " + QFileInfo(chosen).fileName() + ": Is a directory"}));
+    chosen.clear();
+    QTest::mouseClick(standalone.Command2, Qt::LeftButton);
+    EXPECT_EQ(standalone.Text1->toPlainText().toStdString(), "<p>Caf\xC3\xA9</p>" + cursor);
+
+    window_->Text1->clear();
+    ASSERT_TRUE(testing::dropFile(window_->Text1, QString::fromStdString(path)));
+    EXPECT_EQ(window_->Text1->toPlainText().toStdString(), "<p>Caf\xC3\xA9</p>" + cursor);
+}
+
+// quillbrook page.html: a file that is not a settings file but holds our code is said to be so
+// in plain words, and offered to Open Code; one without our code keeps the settings message.
+TEST_F(OpenCodeWindow, OffersAPageGivenAsASettingsFile) {
+    const testing::TempDir dir;
+    const std::string page = "<p>hi</p>" + generateCursorCode("5");
+    const std::string path = dir / "page.html";
+    testing::writeFile(path, page);
+    window_->close();
+    {
+        testing::MessageCatcher catcher;
+        EXPECT_FALSE(form1_.openSettingsFile(QString::fromStdString(path)));
+        EXPECT_EQ(catcher.texts(),
+                  QStringList({"page.html is not a Quillbrook settings file, but holds Quillbrook "
+                               "code. Open it with Open Code?"}));
+    }
+    ASSERT_NE(form1_.form16, nullptr);
+    EXPECT_TRUE(form1_.form16->isVisible());
+    EXPECT_EQ(form1_.form16->Text1->toPlainText().toStdString(), page);
+
+    const std::string words = dir / "words.html";
+    testing::writeFile(words, "<p>nothing of ours</p>");
+    testing::MessageCatcher catcher;
+    EXPECT_FALSE(form1_.openSettingsFile(QString::fromStdString(words)));
+    ASSERT_EQ(catcher.texts().size(), 1);
+    EXPECT_FALSE(catcher.texts()[0].contains("Quillbrook code"))
+        << catcher.texts()[0].toStdString();
 }
 
 TEST_F(OpenCodeWindow, OfTwoPiecesForOneWindowOpensTheLater) {
