@@ -39,10 +39,8 @@ nlohmann::ordered_json jsonFor(const ReadPiece& piece) {
 
 // Names the window whose code a damaged piece resembles, and where it goes wrong.
 std::string findingFor(const DamagedPiece& damaged, TextPlaces& places) {
-    std::string what = damaged.generator + " code";
-    for (const Generator& g : generators()) {
-        if (g.name == damaged.generator) what = g.summary;
-    }
+    const Generator* g = generatorNamed(damaged.generator);
+    const std::string what = g != nullptr ? g->summary : damaged.generator + " code";
     const TextPlace place = places.at(damaged.changedAt);
     return "not recognised: bytes " + std::to_string(damaged.span.start) + "-" +
            std::to_string(damaged.span.end) + ": " + what + ", changed near byte " +

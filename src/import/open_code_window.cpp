@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "generators/generator.h"
 #include "import/code_input.h"
 #include "ui/controls.h"
 #include "ui/file_drops.h"
@@ -40,9 +41,10 @@ class BoxPlaces {
     int units_ = 0;
 };
 
-// What code a damaged piece looks like.
+// What code a damaged piece looks like: "the table style code of the Tables window".
 QString codeName(const std::string& generator) {
-    return QString::fromStdString(generator) + " code";
+    const Generator* g = generatorNamed(generator);
+    return QString::fromStdString(g != nullptr ? g->summary : generator + " code");
 }
 
 QString chooseWithDialog(QWidget* parent) {

@@ -363,7 +363,7 @@ TEST(CodeReader, HardCases) {
 TEST(CodeReader, OneChangedByteIsOneFindingNamingItsGenerator) {
     const std::string before = code("music", {{"Text1", "a.mp3"}}) + "\n<p>me</p>\n";
     const std::string after = "\n<p>bye</p>" + code("border", {{"Text1", "3"}});
-    for (const Generator& g : cli::generators()) {
+    for (const Generator& g : generators()) {
         const std::string piece = code(g.name);
         for (const std::size_t at : {piece.size() / 5, piece.size() / 2, piece.size() - 3}) {
             std::string changed = piece;
