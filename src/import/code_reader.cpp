@@ -277,7 +277,7 @@ class Matcher {
 // One generator's ways in: the text all its shapes begin with, each shape with the fixed text
 // it begins with, and the fixed texts its shapes end with.
 struct Entry {
-    const ReadableGenerator* generator;
+    const ReadableGenerator* generator = nullptr;
     std::string start;
     std::vector<std::string> heads;  // the first kBeginning bytes of each way it begins
     std::vector<std::pair<const Seq*, std::size_t>> shapes;  // with the number of its anchor
@@ -330,7 +330,8 @@ const Entries& entries() {
     static const Entries table = [] {
         Entries e;
         for (const ReadableGenerator& g : reading::readableGenerators()) {
-            Entry entry{&g, {}, {}, {}};
+            Entry entry;
+            entry.generator = &g;
             for (const Seq& shape : g.shapes) {
                 const std::string* anchor = firstFixedText(shape);
                 if (anchor == nullptr || anchor->empty()) continue;
