@@ -210,6 +210,7 @@ void Form16::open() {
     List1->clear();
     for (const Line& line : lines) {
         auto* item = new QListWidgetItem(line.text, List1);
+        item->setToolTip(line.text);  // a long line runs past the list's edge
         item->setData(kSpanStart, place(line.span.start));
         item->setData(kSpanEnd, place(line.span.end));
         item->setData(kShowAt, place(line.showAt));
