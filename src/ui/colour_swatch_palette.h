@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
@@ -12,8 +13,12 @@
 namespace quillbrook {
 
 // A row of twelve colour swatches to the right of one colour field, then a "..." button that
-// offers any colour. A click on a swatch, or OK in the colour dialog, replaces the field's whole
-// text with six upper-case hex digits, which raises the field's textChanged just as typing does.
+// offers any colour. A click on a swatch (its coloured square or the box under it), or OK in
+// the colour dialog, replaces the field's whole text with six upper-case hex digits, which
+// raises the field's textChanged just as typing does.
+//
+// From the keyboard the row is one Tab stop: the arrow keys, Home and End move along it, Space
+// or Enter picks the focused swatch, which is outlined. The "..." button is a stop of its own.
 class ColourSwatchPalette : public QObject {
     Q_OBJECT
   public:
@@ -38,11 +43,20 @@ class ColourSwatchPalette : public QObject {
     // Six upper-case hex digits, as the swatches write colours.
     static QString hexText(const QColor& colour);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void pick(QLineEdit* field, const QString& fieldLabel);
+    void makeTabStop(int swatch);
+    // Arrows, Home, End and Enter, unmodified: the keys the row answers itself.
+    static bool isRowKey(const QKeyEvent& key);
+    void handleKey(int swatch, const QKeyEvent& key);
 
     QVector<QPushButton*> buttons_;
+    QWidget* squares_ = nullptr;
     QToolButton* picker_ = nullptr;
+    int current_ = 0;  // the swatch Tab reaches: the one last focused
 };
 
 }  // namespace quillbrook

@@ -262,24 +262,29 @@ TEST_F(MainWindowTest, KeyboardAndAssistiveTechnology) {
     EXPECT_EQ(label->buddy(), form1.BGC);
     EXPECT_EQ(form1.BGC->accessibleName(), "Background Color");
     EXPECT_EQ(control<QLabel>(&form1, "label:Link Hover Style")->buddy(), form1.Check[11]);
-    // Tab walks the rows top to bottom, a colour field's swatches right after the field.
+    // Tab walks the rows top to bottom, each from the left; a swatch row is one stop (its
+    // first swatch until another is chosen), its "..." another.
     QApplication::setActiveWindow(&form1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
-    const std::pair<QWidget*, QWidget*> steps[] = {
-        {form1.BGC, control<QPushButton>(&form1, "Command2")},
-        {control<QPushButton>(&form1, "Command13"), control<QToolButton>(&form1, "PickBGC")},
-        {control<QToolButton>(&form1, "PickBGC"), form1.Text1},
-        {form1.Text1, form1.Combo1},
-        {form1.Check[3], form1.Combo5},
-        {control<QPushButton>(&form1, "Command49"), control<QToolButton>(&form1, "PickText4")},
-        {control<QToolButton>(&form1, "PickText4"), form1.Combo6},
-        {form1.Combo8, form1.Command1},
-    };
-    for (const auto& [from, to] : steps) {
-        from->setFocus();
-        QTest::keyClick(from, Qt::Key_Tab);
-        EXPECT_EQ(form1.focusWidget(), to) << from->objectName().toStdString();
+    const QStringList stops = {
+        "BGC",       "Command2",  "PickBGC",   "Text1",     "Combo1",    "Combo2",   "Combo3",
+        "Text2",     "Command14", "PickText2", "Combo4",    "Check1",    "Check2",   "Check3",
+        "Check4",    "Combo5",    "Text3",     "Command26", "PickText3", "Text4",    "Command38",
+        "PickText4", "Combo6",    "Combo7",    "Check8",    "Check7",    "Check6",   "Check5",
+        "Check12",   "Check11",   "Check10",   "Check9",    "Combo8",    "Command1", "BGC"};
+    form1.BGC->setFocus();
+    QStringList walked = {QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
     }
+    EXPECT_EQ(walked, stops);
+    // Shift+Tab walks back.
+    QTest::keyClick(form1.BGC, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form1.Command1);
+    form1.Text1->setFocus();
+    QTest::keyClick(form1.Text1, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "PickBGC");
     // Alt+F opens "File".
     QTest::keyClick(&form1, Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(form1.File->isVisible());

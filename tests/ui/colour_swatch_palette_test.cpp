@@ -1,10 +1,11 @@
-// The "..." colour picker beside each swatch row.
+// The swatch rows: clicks on the whole swatch, the keyboard, and the "..." colour picker.
 #include "ui/colour_swatch_palette.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +174,140 @@ TEST(ColourPicker, SitsRightOfEachSwatchRowWithoutCoveringAnything) {
             }
         }
     }
+}
+
+// A click where the user sees a swatch: on the coloured square, on the one pixel where the
+// square overlaps its box, and on the box, each through whatever widget is there.
+TEST(SwatchRow, AClickAnywhereOnASwatchPicksItsColour) {
+    Form8 window;
+    window.show();
+    const QRect field = window.BGC->geometry();
+    const int rowLeft = field.right() + 1 + 7;  // 105 twips right of the field
+    struct Case {
+        int swatch;
+        int y;  // from the row's top: squares 0 to 8, boxes 8 to 16
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "000000"},  {0, 4, "000000"},  {3, 1, "FF0066"},  {3, 7, "FF0066"},
+        {3, 8, "FF0066"},  {3, 12, "FF0066"}, {11, 2, "999999"}, {11, 15, "999999"},
+        {10, 6, "CC00CC"}, {6, 0, "00FF00"},
+    };
+    for (const Case& c : cases) {
+        window.BGC->clear();
+        const QPoint at(rowLeft + 8 * c.swatch + 4, field.top() + c.y);
+        QWidget* target = window.childAt(at);
+        ASSERT_NE(target, nullptr) << c.swatch << " at " << c.y;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
+        EXPECT_EQ(window.BGC->text(), c.text) << c.swatch << " at " << c.y;
+        EXPECT_EQ(window.Text2->text(), "");
+    }
+    // Pressed on one square and let go on another: no click, as with buttons.
+    window.BGC->clear();
+    QWidget* squares = window.childAt(rowLeft + 4, field.top() + 2);
+    QTest::mousePress(squares, Qt::LeftButton, {}, QPoint(4, 2));
+    QTest::mouseRelease(squares, Qt::LeftButton, {}, QPoint(8 * 5 + 4, 2));
+    EXPECT_EQ(window.BGC->text(), "");
+}
+
+class SwatchRowKeys : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.BGC->setFocus();
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(focused(), key, modifiers);
+    }
+    QPushButton* swatch(int k) const { return window.backgroundSwatches->button(k); }
+
+    Form8 window;
+};
+
+TEST_F(SwatchRowKeys, TheRowIsOneTabStopWalkedWithTheArrows) {
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), swatch(0));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.backgroundSwatches->picker());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.Text1);
+
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), swatch(0));
+    const std::pair<Qt::Key, int> moves[] = {
+        {Qt::Key_Left, 0},   {Qt::Key_Right, 1}, {Qt::Key_Right, 2},
+        {Qt::Key_Down, 3},   {Qt::Key_Up, 2},    {Qt::Key_End, 11},
+        {Qt::Key_Right, 11}, {Qt::Key_Home, 0},  {Qt::Key_Right, 1},
+    };
+    for (const auto& [key, to] : moves) {
+        press(key);
+        EXPECT_EQ(focused(), swatch(to)) << to;
+    }
+    // Moving picks nothing.
+    EXPECT_EQ(window.BGC->text(), "");
+    // The row is reached again where it was left, from either side.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.backgroundSwatches->picker());
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), swatch(1));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), window.BGC);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), swatch(1));
+    // A click makes its swatch the row's stop too.
+    QTest::mouseClick(swatch(7), Qt::LeftButton);
+    window.BGC->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), swatch(7));
+    // Each row keeps its own.
+    window.Text2->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.borderSwatches->button(0));
+}
+
+TEST_F(SwatchRowKeys, SpaceOrEnterPicksTheFocusedColour) {
+    const struct {
+        int swatch;
+        Qt::Key key;
+        const char* text;
+    } cases[] = {
+        {3, Qt::Key_Space, "FF0066"},
+        {11, Qt::Key_Return, "999999"},
+        {0, Qt::Key_Enter, "000000"},
+    };
+    for (const auto& c : cases) {
+        window.BGC->setText("abc");
+        swatch(c.swatch)->setFocus();
+        press(c.key);
+        EXPECT_EQ(window.BGC->text(), c.text) << c.swatch;
+        EXPECT_EQ(focused(), swatch(c.swatch));  // nothing else took the key
+    }
+}
+
+TEST_F(SwatchRowKeys, TheFocusedSwatchIsOutlined) {
+    const QRect field = window.BGC->geometry();
+    const int rowLeft = field.right() + 1 + 7;
+    auto pixel = [&](int k, int x, int y) {
+        return window.grab().toImage().pixelColor(rowLeft + 8 * k + x, field.top() + y);
+    };
+    // Unfocused, each corner shows its square's own colour.
+    EXPECT_EQ(pixel(3, 0, 0), QColor(0xFF, 0x80, 0x80));
+    EXPECT_EQ(pixel(3, 1, 1), QColor(0xFF, 0x80, 0x80));
+    swatch(3)->setFocus();
+    // Black round white: it shows on the black and on the white swatch alike.
+    EXPECT_EQ(pixel(3, 0, 0), QColor(Qt::black));
+    EXPECT_EQ(pixel(3, 1, 1), QColor(Qt::white));
+    EXPECT_EQ(pixel(3, 4, 4), QColor(0xFF, 0x80, 0x80));
+    EXPECT_EQ(pixel(4, 1, 1), QColor(0xFF, 0x80, 0x00));
+    press(Qt::Key_Right);
+    EXPECT_EQ(pixel(3, 1, 1), QColor(0xFF, 0x80, 0x80));
+    EXPECT_EQ(pixel(4, 1, 1), QColor(Qt::white));
+    window.BGC->setFocus();
+    EXPECT_EQ(pixel(4, 1, 1), QColor(0xFF, 0x80, 0x00));
 }
 
 }  // namespace
