@@ -113,11 +113,13 @@ Form11::Form11(int& colourIndex, QWidget* parent) : QWidget(parent), colourIndex
     Label4 = ui::addCaption(this, "Special Text, Double Click to add to code", List1,
                             {120, 4455, 1920, 255}, "Label4");
     List2 = addList(this, "List2", 2040, 2280, 2535, 2010);
+    List2->setAccessibleName("Special Text descriptions");
     for (const SpecialCharacter& c : kSpecialCharacters) {
         List1->addItem(QString::fromUtf8(c.entity));
         List2->addItem(QString::fromUtf8(c.description));
     }
-    Label5 = ui::addLabel(this, "Label5", "Label5", 1800, 3120, 1215, 495);
+    // Starts empty: a hidden label is still read by assistive tools.
+    Label5 = ui::addLabel(this, "Label5", "", 1800, 3120, 1215, 495);
     Label5->hide();
     Text2 = ui::addCodeBox(this, "Text2", 120, 4560, 4455, 1935);
     Label2 = ui::addCaption(this, "Code:", Text2, {120, 1215, 4320, 495}, "Label2");
@@ -125,8 +127,10 @@ Form11::Form11(int& colourIndex, QWidget* parent) : QWidget(parent), colourIndex
     ui::addCopyButton(this, Text2, 6750);
     readabilityNote = new ui::ReadabilityNote(this, 6750 + ui::kCopyRowTwips, 2);
 
-    const QList<QWidget*> order = {Text1,      Text2,      List1,      List2,      Check1,    Text3,
-                                   Option1[4], Option1[3], Option1[2], Option1[1], Option1[0]};
+    // Reading order: top to bottom, each row from the left.
+    const QList<QWidget*> order = {Text1,      Check1,     Text3,      Option1[0],
+                                   Option1[1], Option1[2], Option1[3], Option1[4],
+                                   List1,      List2,      Text2};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     Text1->setFocus();
 

@@ -35,6 +35,11 @@ Form12::Form12(QWidget* parent) : QWidget(parent) {
                           3120, 3000, 2655, 495);
     for (QLabel* label : {Label1, Label2, Label4}) ui::widenToFit(label);
     for (QLabel* label : {Label3, Label5}) label->setWordWrap(true);
+    // Each step's box is read by its step's caption.
+    Label2->setBuddy(Text1);
+    Label4->setBuddy(Text2);
+    Text1->setAccessibleName("Step 1: Take this Code");
+    Text2->setAccessibleName("Step 2: Take this Code");
     ui::addCopyButton(this, Text1, 3885);
     ui::addCopyButton(this, Text2, 3885);
     Text1->setFocus();

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "friends/friend_fields.h"
 #include "friends/friend_list_code.h"
@@ -48,6 +49,15 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
         Command1[i]->hide();
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { editFriend(i); });
     }
+    // Tab reads the grid as it stands, row by row.
+    QWidget* previous = Combo2;
+    for (int row = 0; row < kFriendGridSide; ++row) {
+        for (int column = 0; column < kFriendSlotCount / kFriendGridSide; ++column) {
+            QWidget* button = Command1[column * kFriendGridSide + row];
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
 
     Text1 = ui::addLineEdit(this, "Text1", 2400, 3600, 1455, 285);
     Label4 = ui::addCaption(this, ui::captionOf(slotFields[0]), Text1, {240, 1215, 3600}, "Label4");
@@ -75,6 +85,11 @@ Form10::Form10(HeldFriends& held, QWidget* parent) : QWidget(parent), held_(held
     Text5->setAccessibleName("Path to save the list to");
     Text6->setAccessibleName("Path to load a list from");
     Text4->setAccessibleName("Friend list code");
+    // The combos stand in a sentence; each is read by the words after it.
+    Label2->setBuddy(Combo1);
+    Label3->setBuddy(Combo2);
+    ui::nameField(Combo1, ui::captionOf(fields, "Combo1"));
+    ui::nameField(Combo2, ui::captionOf(fields, "Combo2"));
     showEditPanel(false);
 
     // A pick from the list and a typed text both rebuild the buttons and the code.
@@ -106,10 +121,12 @@ FriendGrid Form10::grid() const {
 }
 
 void Form10::setupfriends() {
-    for (QPushButton* button : Command1) button->hide();
-    for (int slot :
-         slotsShown(Combo1->currentText().toStdString(), Combo2->currentText().toStdString())) {
-        Command1[slot]->show();
+    // Only the buttons that change are hidden or shown: hiding one that stays would move the
+    // focus off it (a combo rebuilds the grid as Tab leaves it for the first button).
+    const std::vector<int> shown =
+        slotsShown(Combo1->currentText().toStdString(), Combo2->currentText().toStdString());
+    for (int slot = 0; slot < kFriendSlotCount; ++slot) {
+        Command1[slot]->setVisible(std::find(shown.begin(), shown.end(), slot) != shown.end());
     }
 }
 

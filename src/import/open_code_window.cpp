@@ -76,6 +76,7 @@ Form16::Form16(OpenPiece openPiece, QWidget* parent, ChooseFile chooseFile)
                             Text1, {120, 6960, 120});
     Command2 = ui::addButton(this, "Command2", "Open File...", 4530, 3960, 1215, 375);
     Command1 = ui::addButton(this, "Command1", "Open", 5865, 3960, 1215, 375);
+    Command1->setDefault(true);  // Enter outside the paste box opens
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     ui::place(List1, 120, 4440, 6960, 1935);

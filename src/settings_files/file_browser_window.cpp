@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStorageInfo>
 #include <QStyle>
@@ -67,6 +68,11 @@ std::optional<QString> FolderList::setPath(const QString& folder) {
     rebuild();
     emit pathChanged(path_);
     return std::nullopt;
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event) {
+    QTreeWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
 }
 
 void FolderList::open(QTreeWidgetItem* item) {
@@ -150,20 +156,30 @@ FileBrowserWindow::FileBrowserWindow(Action action, QWidget* parent)
         const QList<QListWidgetItem*> chosen = File1->selectedItems();
         if (!chosen.isEmpty()) fileClicked(chosen.front());
     });
-    // Clicking the already chosen file again takes its name back after an edit.
+    // Clicking the already chosen file again takes its name back after an edit; Enter on a
+    // file takes its name before the window acts on it.
     connect(File1, &QListWidget::itemClicked, this, &FileBrowserWindow::fileClicked);
+    connect(File1, &QListWidget::itemActivated, this, &FileBrowserWindow::fileClicked);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &FileBrowserWindow::act);
-    connect(Text1, &QLineEdit::returnPressed, this, &FileBrowserWindow::act);
+    // Enter anywhere but on Cancel acts, as a click on the action button does.
+    Command1->setDefault(true);
 
-    setTabOrder(Text1, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Dir1);
+    // Named as the user sees them: the lists and the drives by what they hold.
+    Dir1->setAccessibleName("Folders");
+    File1->setAccessibleName("Files");
+    ui::nameField(Drive1, "Drives");
+    Text1->setAccessibleName("File name");
+    // Reading order; the focus starts in the name box (below).
     setTabOrder(Dir1, File1);
     setTabOrder(File1, Drive1);
-    Text1->setFocus();
+    setTabOrder(Drive1, Text1);
+    setTabOrder(Text1, Command2);
+    setTabOrder(Command2, Command1);
 
     ui::setUpWindow(this, saving ? "Save" : "Load", 4680, 3390, ui::Placement::SystemDefault);
+    // After the window is set up, which would otherwise leave the focus to the first control.
+    Text1->setFocus();
 
     // Start where the program was started from.
     if (Dir1->setPath(QDir::currentPath())) Dir1->setPath(QDir::rootPath());

@@ -28,6 +28,10 @@ class FolderList : public QTreeWidget {
     void pathChanged(const QString& path);
     void unreadable(const QString& folder, const QString& reason);
 
+  protected:
+    // Enter opens the folder and goes no further: it is not the window's Save or Load.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void open(QTreeWidgetItem* item);
     void rebuild();

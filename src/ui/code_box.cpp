@@ -682,6 +682,8 @@ QVariant CodeBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 CodeBox* addCodeBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* box = new CodeBox(parent);
     box->setObjectName(name);
+    // What the windows call their code; a caption or the window may name it more closely.
+    box->setAccessibleName(QStringLiteral("Code"));
     place(box, left, top, width, height);
     return box;
 }

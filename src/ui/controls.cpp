@@ -4,6 +4,7 @@
 #include <QCompleter>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPlainTextDocumentLayout>
 #include <QScreen>
 #include <QTextBlock>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "common/text_file.h"
+#include "ui/window_keys.h"
 
 namespace quillbrook::ui {
 namespace {
@@ -88,6 +90,8 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
         window->resize(px(widthTwips), px(heightTwips));
     }
     if (placement == Placement::Centred) centreOnScreen(window);
+    // Escape and Enter in every window the main window opens.
+    if (qobject_cast<QMainWindow*>(window) == nullptr) answerWindowKeys(window);
 }
 
 void centreOnScreen(QWidget* window) {
@@ -148,9 +152,16 @@ QLabel* addCaption(QWidget* parent, const QString& text, QWidget* field, Caption
     if (qobject_cast<QAbstractButton*>(field) == nullptr) {
         QString spoken = text;
         if (spoken.endsWith(':')) spoken.chop(1);
-        field->setAccessibleName(spoken.trimmed());
+        nameField(field, spoken.trimmed());
     }
     return label;
+}
+
+void nameField(QWidget* field, const QString& name) {
+    field->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit()) {
+        combo->lineEdit()->setAccessibleName(name);
+    }
 }
 
 void widenToFit(QLabel* label) {
@@ -161,7 +172,6 @@ QLineEdit* addLineEdit(QWidget* parent, const char* name, int left, int top, int
                        int height) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setAccessibleName(name);
     takeLongTexts(edit);
     place(edit, left, top, width, height);
     return edit;

@@ -23,7 +23,8 @@ void place(QWidget* widget, int left, int top, int width, int height);
 enum class Placement { Centred, SystemDefault };
 enum class Maximise { No, Yes };
 
-// Caption, fixed client size (twips) and title-bar buttons of a top-level window.
+// Caption, fixed client size (twips) and title-bar buttons of a top-level window. Every window
+// but the main one closes on Escape and presses its default button on Enter (ui/window_keys.h).
 void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips,
                  Placement placement = Placement::Centred, Maximise maximise = Maximise::No);
 
@@ -64,6 +65,9 @@ struct CaptionPlace {
 // accessible name.
 QLabel* addCaption(QWidget* parent, const QString& text, QWidget* field, CaptionPlace place,
                    const char* name = nullptr);
+// Gives a field the name assistive tools read for it; an editable combo's own text field,
+// which is what holds the focus, takes the same name.
+void nameField(QWidget* field, const QString& name);
 // Widens a one-line label whose caption the window's face draws wider than the drawn width.
 void widenToFit(QLabel* label);
 // Single-line fields, also the combos' own, take texts up to kLongestFieldText whole.

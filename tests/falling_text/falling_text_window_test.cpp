@@ -58,7 +58,7 @@ TEST_F(FallingTextWindow, OpensEmptyWithWhiteShownAndNothingBuilt) {
     EXPECT_EQ(w.Text2->toPlainText(), "");
     EXPECT_EQ(w.Text3->text(), "1");
     EXPECT_FALSE(w.Check1->isChecked());
-    EXPECT_EQ(w.Label5->text(), "Label5");
+    EXPECT_EQ(w.Label5->text(), "");  // hidden, and read by nothing as "Label5"
     EXPECT_FALSE(w.Label5->isVisible());
     EXPECT_FALSE(w.sizeNote->isVisible());
     for (int i = 0; i < 5; ++i) {
@@ -74,14 +74,14 @@ TEST_F(FallingTextWindow, OpensEmptyWithWhiteShownAndNothingBuilt) {
     EXPECT_EQ(w.findChild<QLabel*>("Label4")->text(), "Special Text, Double Click to add to code");
 }
 
-TEST_F(FallingTextWindow, FocusStartsInTheTextAndFollowsTheLayoutOrder) {
+TEST_F(FallingTextWindow, FocusStartsInTheTextAndFollowsTheReadingOrder) {
     Form11& w = *window;
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(QApplication::focusWidget(), w.Text1);
-    const QList<QWidget*> order = {w.Text1,      w.Text2,      w.List1,      w.List2,
-                                   w.Check1,     w.Text3,      w.Option1[4], w.Option1[3],
-                                   w.Option1[2], w.Option1[1], w.Option1[0]};
+    const QList<QWidget*> order = {w.Text1,      w.Check1,     w.Text3,      w.Option1[0],
+                                   w.Option1[1], w.Option1[2], w.Option1[3], w.Option1[4],
+                                   w.List1,      w.List2,      w.Text2};
     QWidget* at = w.Text1;
     for (qsizetype i = 1; i < order.size(); ++i) {
         do at = at->nextInFocusChain();

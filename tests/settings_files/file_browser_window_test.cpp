@@ -438,8 +438,8 @@ TEST_F(FileBrowserWindowTest, SaveKeepsTheKindOfFileItReplaces) {
 }
 
 TEST_F(FileBrowserWindowTest, TabbingIntoTheFileListKeepsTheTypedName) {
-    // Opens the window, types the name and tabs on to the file list: name box, action button,
-    // Cancel, folder list, then the files.
+    // Opens the window, types the name and tabs on to the file list: from the name box to
+    // Cancel, the action button, then round to the folder list and the files.
     auto typeAndTabToTheFiles = [this](QAction* item) {
         FileBrowserWindow* window = open(item);
         QApplication::setActiveWindow(window);
@@ -486,7 +486,8 @@ TEST_F(FileBrowserWindowTest, TheWheelTurnsTheDriveListOnlyWhenItHasTheFocus) {
     EXPECT_FALSE(drives->hasFocus());
 
     MessageCatcher messages;  // in case the next drive cannot be read
-    // Tabbed into (name box, buttons, folder and file lists, then the drives), it turns.
+    // Tabbed into (from the name box: buttons, folder and file lists, then the drives), it
+    // turns.
     for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(drives->hasFocus());
     testing::turnWheel(drives, notch);

@@ -286,6 +286,10 @@ TEST_F(SwatchRowKeys, SpaceOrEnterPicksTheFocusedColour) {
         EXPECT_EQ(window.BGC->text(), c.text) << c.swatch;
         EXPECT_EQ(focused(), swatch(c.swatch));  // nothing else took the key
     }
+    EXPECT_TRUE(window.isVisible());
+    // Escape is the window's: it closes as the close button does.
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(SwatchRowKeys, TheFocusedSwatchIsOutlined) {
