@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 
 #include "cli/import_command.h"
@@ -57,46 +58,122 @@ std::string joined(Choices choices, const char* between, const char* last) {
     return text;
 }
 
-// Why a value does not suit its field (named as given), or nothing.
-std::optional<std::string> badValue(const FieldEntry& field, const std::string& name,
-                                    const std::string& value) {
-    auto oneOf = [&](std::initializer_list<const char*> allowed) {
-        return std::any_of(allowed.begin(), allowed.end(),
-                           [&](const char* a) { return value == a; });
-    };
+// What a check box's numbers stand for. The parser and the help both read this list.
+constexpr const char* kCheckMeanings[] = {"cleared", "ticked", "greyed"};
+
+// The numbered choices of a field: a check box's states (a plain one has no greyed state), an
+// option row's captions; empty for the rest.
+Choices numberedChoices(const FieldEntry& field) {
     switch (field.kind) {
-        case FieldKind::GreyableCheck:
-            if (!oneOf({"0", "1", "2"})) return name + " must be 0, 1 or 2";
-            break;
         case FieldKind::Check:
-            if (!oneOf({"0", "1"})) return name + " must be 0 or 1";
-            break;
-        case FieldKind::OptionIndex: {
-            const std::size_t count = field.choices.size();
-            for (std::size_t i = 0; i < count; ++i) {
-                if (value == std::to_string(i)) return std::nullopt;
-            }
-            return name + " must be 0 to " + std::to_string(count - 1);
+            return Choices(kCheckMeanings).first(2);
+        case FieldKind::GreyableCheck:
+            return Choices(kCheckMeanings);
+        case FieldKind::OptionIndex:
+            return field.choices;
+        default:
+            return {};
+    }
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The value as the field keeps it: an option by its number or its caption in any letter case
+// (its index or its caption's own spelling, as the field holds it). Nothing when the value
+// does not suit the field; then `why` says so, under the name the field was given by.
+std::optional<std::string> fieldValue(const FieldEntry& field, const std::string& name,
+                                      const std::string& value, std::string& why) {
+    const Choices numbered = numberedChoices(field);
+    for (std::size_t i = 0; i < numbered.size(); ++i) {
+        if (value == std::to_string(i)) return value;
+    }
+    const bool byCaption =
+        field.kind == FieldKind::OptionIndex || field.kind == FieldKind::OptionCaption;
+    for (std::size_t i = 0; byCaption && i < field.choices.size(); ++i) {
+        if (sameIgnoringCase(value, field.choices[i])) {
+            return field.kind == FieldKind::OptionIndex ? std::to_string(i) : field.choices[i];
         }
-        case FieldKind::OptionCaption:
-            if (std::find(field.choices.begin(), field.choices.end(), value) == field.choices.end())
-                return name + " must be " + joined(field.choices, ", ", " or ");
-            break;
+    }
+    switch (field.kind) {
         case FieldKind::Text:
         case FieldKind::Combo:
+            return value;
+        case FieldKind::Check:
+        case FieldKind::GreyableCheck: {
+            std::string numbers;
+            for (std::size_t i = 0; i < numbered.size(); ++i) {
+                if (i > 0) numbers += i + 1 == numbered.size() ? " or " : ", ";
+                numbers += std::to_string(i);
+            }
+            why = name + " must be " + numbers;
+            break;
+        }
+        case FieldKind::OptionIndex:
+            why = name + " must be 0 to " + std::to_string(numbered.size() - 1) + " or one of " +
+                  joined(field.choices, ", ", " or ") + " (any letter case)";
+            break;
+        case FieldKind::OptionCaption:
+            why = name + " must be " + joined(field.choices, ", ", " or ") + " (any letter case)";
             break;
     }
     return std::nullopt;
 }
 
+// How many single-letter edits turn one name into the other, ignoring letter case.
+std::size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            const bool same = sameIgnoringCase(a.substr(i - 1, 1), b.substr(j - 1, 1));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The field name a mistyped one most likely meant, if one is near enough.
+std::optional<std::string> nearestName(const Generator& g, const std::string& given) {
+    std::optional<std::string> best;
+    std::size_t bestDistance = std::max<std::size_t>(1, given.size() / 3);  // beyond: no typo
+    for (const FieldEntry& f : g.fields) {
+        for (const std::string* name : {&f.captionName, &f.name}) {
+            if (name->empty()) continue;
+            if (*name == given) {
+                // A slot field's pattern as it stands ("slotN.name"): the first slot's name.
+                std::string first = given;
+                return first.replace(first.find('N'), 1, "0");
+            }
+            const std::size_t d = editDistance(given, *name);
+            if (d <= bestDistance && (!best || d < bestDistance)) {
+                best = *name;
+                bestDistance = d;
+            }
+        }
+    }
+    return best;
+}
+
 std::string unknownField(const Generator& g, const std::string& name) {
     std::string message = "unknown field '" + name + "' for " + g.name;
     if (g.fields.empty()) return message + ": it takes no fields";
+    if (const auto nearest = nearestName(g, name)) message += "; did you mean " + *nearest + "?";
     message += "; its fields are";
     for (std::size_t i = 0; i < g.fields.size(); ++i) {
-        message += (i == 0 ? " " : ", ") + g.fields[i].name;
+        const FieldEntry& f = g.fields[i];
+        message += (i == 0 ? " " : ", ") + f.name;
+        if (!f.captionName.empty()) message += " (" + f.captionName + ")";
     }
-    return message + ", or their caption names (" + kProgram + " " + g.name + " --help)";
+    return message + " (" + kProgram + " " + g.name + " --help)";
 }
 
 void printHelp(std::ostream& out) {
@@ -147,9 +224,21 @@ void printGeneratorHelp(std::ostream& out, const Generator& g) {
         out << "\nIt takes no fields.\n";
         return;
     }
+    auto has = [&g](FieldKind kind) {
+        return std::any_of(g.fields.begin(), g.fields.end(),
+                           [kind](const FieldEntry& f) { return f.kind == kind; });
+    };
     out << "\nA field is named by its control name (NAME) or by its caption in lower case with\n"
-        << "hyphens (CAPTION NAME). A field not given keeps its start value. A combo takes\n"
-        << "any text as well as its choices.\n";
+        << "hyphens (CAPTION NAME). A field not given keeps its start value.\n";
+    if (has(FieldKind::Combo)) out << "A combo takes any text as well as its choices.\n";
+    if (has(FieldKind::OptionIndex) || has(FieldKind::OptionCaption)) {
+        out << "An option takes its number, where one is listed, or its caption in any letter\n"
+            << "case.\n";
+    }
+    if (has(FieldKind::GreyableCheck)) {
+        out << "A greyed check box (2), as a settings file may keep it, writes the code of a\n"
+            << "cleared one.\n";
+    }
     for (const FieldEntry& f : g.fields) {
         if (f.slotCount > 0) {
             out << "N is a slot, 0 to " << f.slotCount - 1 << ".\n";
@@ -161,20 +250,13 @@ void printGeneratorHelp(std::ostream& out, const Generator& g) {
         {"NAME", "CAPTION NAME", "CAPTION", "START", "CHOICES"}};
     for (const FieldEntry& f : g.fields) {
         std::string choices;
-        switch (f.kind) {
-            case FieldKind::Check:
-                choices = "0 | 1";
-                break;
-            case FieldKind::GreyableCheck:
-                choices = "0 | 1 | 2";
-                break;
-            case FieldKind::OptionIndex:
-                for (std::size_t i = 0; i < f.choices.size(); ++i) {
-                    choices += (i == 0 ? "" : " | ") + std::to_string(i) + " " + f.choices[i];
-                }
-                break;
-            default:
-                choices = joined(f.choices, " | ", " | ");
+        const Choices numbered = numberedChoices(f);
+        if (!numbered.empty()) {
+            for (std::size_t i = 0; i < numbered.size(); ++i) {
+                choices += (i == 0 ? "" : " | ") + std::to_string(i) + " " + numbered[i];
+            }
+        } else {
+            choices = joined(f.choices, " | ", " | ");
         }
         const std::string caption = f.loadsFile     ? "(" + f.caption + ")"
                                     : f.row.empty() ? f.caption
@@ -229,11 +311,9 @@ std::optional<FieldValues> readFieldValues(const Generator& g, const std::vector
             why = unknownField(g, name);
             return std::nullopt;
         }
-        if (auto bad = badValue(*field->field, name, value)) {
-            why = *bad;
-            return std::nullopt;
-        }
-        given[field->name] = value;  // the later of two wins, whichever names they go by
+        const std::optional<std::string> kept = fieldValue(*field->field, name, value, why);
+        if (!kept) return std::nullopt;
+        given[field->name] = *kept;  // the later of two wins, whichever names they go by
     }
     return FieldValues(std::move(given));
 }

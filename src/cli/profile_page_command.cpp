@@ -4,8 +4,31 @@
 #include "preview/preview_page.h"
 
 namespace quillbrook::cli {
+namespace {
+
+void printProfilePageHelp(std::ostream& out, const Generator* target) {
+    out << "Usage: quillbrook-code profile-page GENERATOR [NAME=VALUE]...\n"
+        << "Prints the whole profile page of the preview with the generator's code pasted where\n"
+        << "its window says to paste it; the page style code with its start values is added\n"
+        << "when GENERATOR is another one. The fields and exit status are the generator's.\n";
+    if (target != nullptr) {
+        out << "'quillbrook-code " << target->name << " --help' lists the fields of "
+            << target->name << ".\n";
+    } else {
+        out << "'quillbrook-code --help' lists the generators.\n";
+    }
+}
+
+}  // namespace
 
 int runProfilePage(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Help wins wherever it stands, as it does for a generator.
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            printProfilePageHelp(out, args.empty() ? nullptr : generatorNamed(args[0]));
+            return 0;
+        }
+    }
     const Generator* target = args.empty() ? nullptr : generatorNamed(args[0]);
     if (target == nullptr) {
         return fail(err, 2,

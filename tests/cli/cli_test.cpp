@@ -22,10 +22,16 @@ TEST(Cli, FailureIsOneLineWhateverTheArgumentsHold) {
         {{"page-style", "a\r\nb"}, "quillbrook-code: 'a\\r\\nb' is not NAME=VALUE\n"},
         {{"no\nsuch"}, "quillbrook-code: unknown generator 'no\\nsuch'\n"},
         {{"page-style", std::string("B\tG\x01=1")},
-         "quillbrook-code: unknown field 'B\\x09G\\x01' for page-style; its fields are BGC, "
-         "Text1, Combo1, Combo2, Combo3, Text2, Combo4, Check1, Check2, Check3, Check4, Combo5, "
-         "Text3, Text4, Combo6, Combo7, Check8, Check7, Check6, Check5, Check12, Check11, "
-         "Check10, Check9, Combo8, settings, or their caption names (quillbrook-code "
+         "quillbrook-code: unknown field 'B\\x09G\\x01' for page-style; its fields are BGC "
+         "(background-color), Text1 (background-image-url), Combo1 (background-position), Combo2 "
+         "(tiled), Combo3 (image-movement), Text2 (text-color), Combo4 (font-size), Check1 "
+         "(text-style-bold), Check2 (text-style-underlined), Check3 (text-style-italic), Check4 "
+         "(text-style-crossed-out), Combo5 (text-font), Text3 (link-color), Text4 "
+         "(link-hover-color), Combo6 (link-size), Combo7 (link-hover-size), Check8 "
+         "(link-style-bold), Check7 (link-style-underlined), Check6 (link-style-italic), Check5 "
+         "(link-style-crossed-out), Check12 (link-hover-style-bold), Check11 "
+         "(link-hover-style-underlined), Check10 (link-hover-style-italic), Check9 "
+         "(link-hover-style-crossed-out), Combo8 (link-font), settings (quillbrook-code "
          "page-style --help)\n"},
     };
     for (const auto& c : cases) {

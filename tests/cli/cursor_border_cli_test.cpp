@@ -66,7 +66,7 @@ TEST_P(CursorAndBorderCliRefuses, WithStatusTwoAndOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CursorAndBorderCliRefuses,
-    ::testing::Values(CliCase{"LowerCaseColour", {"border", "colour=red"}, "colour"},
+    ::testing::Values(CliCase{"ColourNumber", {"border", "colour=4"}, "colour"},
                       CliCase{"HiddenLabelWord", {"border", "colour=Label3"}, "colour"},
                       CliCase{"EmptyColour", {"border", "colour="}, "colour"},
                       CliCase{"CursorHasNoColour", {"cursor", "colour=Red"}, "colour"},

@@ -78,7 +78,7 @@ TEST(FallingTextCli, BigModeWithASizeThatIsNotANumberFails) {
 }
 
 TEST(FallingTextCli, BadFieldValuesAreUsageErrors) {
-    for (const char* arg : {"Check1=2", "colorIndex=5", "colorIndex=Red", "Text2=x", "Text1"}) {
+    for (const char* arg : {"Check1=2", "colorIndex=5", "colorIndex=Rouge", "Text2=x", "Text1"}) {
         SCOPED_TRACE(arg);
         const auto r = runCli({"falling-text", arg});
         EXPECT_EQ(r.status, 2);

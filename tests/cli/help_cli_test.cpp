@@ -43,8 +43,8 @@ TEST(CliHelp, TablesListsEveryFieldWithCaptionStartAndChoices) {
               "Prints the table style code of the Tables window.\n"
               "\n"
               "A field is named by its control name (NAME) or by its caption in lower case with\n"
-              "hyphens (CAPTION NAME). A field not given keeps its start value. A combo takes\n"
-              "any text as well as its choices.\n"
+              "hyphens (CAPTION NAME). A field not given keeps its start value.\n"
+              "A combo takes any text as well as its choices.\n"
               "\n"
               "  NAME    CAPTION NAME               CAPTION                    START        "
               "CHOICES\n"
@@ -76,10 +76,13 @@ TEST(CliHelp, EachGeneratorListsItsFields) {
         {"page-style", "Combo5",
          "Combo5\ttext-font\tText Font\t\"Normal\"\tArial | Courier New | "
          "Georgia | Helvetica | Lucida Console | Times New Roman | Verdana"},
-        {"page-style", "Check1", "Check1\ttext-style-bold\tText Style: Bold\t\"0\"\t0 | 1 | 2"},
-        {"page-style", "Check8", "Check8\tlink-style-bold\tLink Style: Bold\t\"0\"\t0 | 1 | 2"},
+        {"page-style", "Check1",
+         "Check1\ttext-style-bold\tText Style: Bold\t\"0\"\t0 cleared | 1 ticked | 2 greyed"},
+        {"page-style", "Check8",
+         "Check8\tlink-style-bold\tLink Style: Bold\t\"0\"\t0 cleared | 1 ticked | 2 greyed"},
         {"page-style", "Check9",
-         "Check9\tlink-hover-style-crossed-out\tLink Hover Style: Crossed Out\t\"0\"\t0 | 1 | 2"},
+         "Check9\tlink-hover-style-crossed-out\tLink Hover Style: Crossed Out\t\"0\"\t0 cleared | "
+         "1 ticked | 2 greyed"},
         {"page-style", "settings", "settings\t-\t(settings file, read first)\t-"},
         {"friends", "Combo1", "Combo1\trows\tRows\t\"2\"\t1 | 2 | 3 | 4 | 5"},
         {"friends", "Combo2",
@@ -89,7 +92,7 @@ TEST(CliHelp, EachGeneratorListsItsFields) {
         {"friends", "slotN.profile",
          "slotN.profile\tslotN-url-to-friends-myspace\tURL to Friends Myspace\t\"\""},
         {"friends", "list", "list\t-\t(friend list file, read first)\t-"},
-        {"music", "Check1", "Check1\tauto-play\tAuto Play\t\"0\"\t0 | 1"},
+        {"music", "Check1", "Check1\tauto-play\tAuto Play\t\"0\"\t0 cleared | 1 ticked"},
         {"music", "Text1", "Text1\tmusic-url\tMusic URL\t\"\""},
         {"picture", "Text2", "Text2\theight\tHeight\t\"\""},
         {"scroll-bars", "Text4", "Text4\tarrow-color\tArrow Color\t\"\""},
@@ -163,41 +166,128 @@ TEST(CliHelp, CaptionNamesStandForControlNames) {
     EXPECT_NE(readFile(dir + "/a.mys").find("\"repeat\"\r\n"), std::string::npos);
 }
 
+// The notes above a field list speak only of the kinds of field the generator has.
+TEST(CliHelp, NotesSayWhatTheFieldsTake) {
+    const std::string combo = "A combo takes any text as well as its choices.\n";
+    const std::string option =
+        "An option takes its number, where one is listed, or its caption in any letter\ncase.\n";
+    const std::string greyed =
+        "A greyed check box (2), as a settings file may keep it, writes the code of a\n"
+        "cleared one.\n";
+    const struct {
+        const char* generator;
+        bool combo, option, greyed;
+    } cases[] = {
+        {"page-style", true, false, true},    {"friends", true, false, false},
+        {"music", false, false, false},       {"picture", false, false, false},
+        {"tables", true, false, false},       {"scroll-bars", false, false, false},
+        {"falling-text", false, true, false}, {"cursor", false, false, false},
+        {"border", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.generator);
+        const std::string help = runCli({c.generator, "--help"}).out;
+        EXPECT_EQ(help.find(combo) != std::string::npos, c.combo);
+        EXPECT_EQ(help.find(option) != std::string::npos, c.option);
+        EXPECT_EQ(help.find(greyed) != std::string::npos, c.greyed);
+    }
+    EXPECT_NE(runCli({"friends", "--help"}).out.find("N is a slot, 0 to 24.\n"), std::string::npos);
+}
+
+// The values a field takes, as the help lists them: each is taken, and the code is that of
+// the value's own spelling.
+TEST(CliHelp, OptionsTakeTheirNumberOrCaptionInAnyCase) {
+    const struct {
+        std::vector<std::string> given;
+        std::vector<std::string> same;
+    } cases[] = {
+        {{"falling-text", "Text1=a", "colour=Red"}, {"falling-text", "Text1=a", "colorIndex=4"}},
+        {{"falling-text", "Text1=a", "colorIndex=bLuE"},
+         {"falling-text", "Text1=a", "colorIndex=2"}},
+        {{"falling-text", "Text1=a", "colour=0"}, {"falling-text", "Text1=a", "colorIndex=0"}},
+        {{"border", "Text1=2", "colour=red"}, {"border", "Text1=2", "colour=Red"}},
+        {{"border", "Text1=2", "colour=GREEN"}, {"border", "Text1=2", "colour=Green"}},
+        {{"page-style", "Text2=F00", "text-style-bold=2"}, {"page-style", "Text2=F00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given.back());
+        const auto given = runCli(c.given);
+        EXPECT_EQ(given.status, 0) << given.err;
+        EXPECT_EQ(given.out, runCli(c.same).out);
+    }
+    EXPECT_NE(runCli({"border", "colour=red"}).out.find("solid Red;"), std::string::npos);
+    // A saved file keeps the caption as the window would.
+    const std::string dir = makeTempDir();
+    ASSERT_EQ(runCli({"save-settings", dir + "/a.mys", "Check3=2"}).status, 0);
+    EXPECT_NE(readFile(dir + "/a.mys").find("\r\n2\r\n"), std::string::npos);
+}
+
 TEST(CliHelp, AWrongNameSaysWhichNamesExist) {
+    const std::string pageStyleFields =
+        "its fields are BGC (background-color), Text1 (background-image-url), Combo1 "
+        "(background-position), Combo2 (tiled), Combo3 (image-movement), Text2 "
+        "(text-color), Combo4 (font-size), Check1 (text-style-bold), Check2 "
+        "(text-style-underlined), Check3 (text-style-italic), Check4 (text-style-crossed-out), "
+        "Combo5 (text-font), Text3 (link-color), Text4 (link-hover-color), Combo6 (link-size), "
+        "Combo7 (link-hover-size), Check8 (link-style-bold), Check7 (link-style-underlined), "
+        "Check6 (link-style-italic), Check5 (link-style-crossed-out), Check12 "
+        "(link-hover-style-bold), Check11 (link-hover-style-underlined), Check10 "
+        "(link-hover-style-italic), Check9 (link-hover-style-crossed-out), Combo8 (link-font), "
+        "settings (quillbrook-code page-style --help)\n";
+    const std::string friendsFields =
+        "its fields are Combo1 (rows), Combo2 (friends-in-each-row), Text7 "
+        "(view-all-of-my-friends-link), slotN.name (slotN-friends-name), slotN.profile "
+        "(slotN-url-to-friends-myspace), slotN.image (slotN-url-to-friends-image), list "
+        "(quillbrook-code friends --help)\n";
     const struct {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
         {{"border", "size=3"},
-         "quillbrook-code: unknown field 'size' for border; its fields are Text1, colour, or "
-         "their caption names (quillbrook-code border --help)\n"},
-        // "Bold" stands in three rows, so it names none of them.
+         "quillbrook-code: unknown field 'size' for border; its fields are Text1 (thickness), "
+         "colour (colour) (quillbrook-code border --help)\n"},
+        {{"border", "color=Red"},
+         "quillbrook-code: unknown field 'color' for border; did you mean colour?; its fields "
+         "are Text1 (thickness), colour (colour) (quillbrook-code border --help)\n"},
+        {{"page-style", "text-colour=F00"},
+         "quillbrook-code: unknown field 'text-colour' for page-style; did you mean "
+         "text-color?; " +
+             pageStyleFields},
+        // "Bold" stands in three rows, so it names none of them, nor is near enough to one.
         {{"page-style", "bold=1"},
-         "quillbrook-code: unknown field 'bold' for page-style; its fields are BGC, Text1, Combo1, "
-         "Combo2, Combo3, Text2, Combo4, Check1, Check2, Check3, Check4, Combo5, Text3, Text4, "
-         "Combo6, Combo7, Check8, Check7, Check6, Check5, Check12, Check11, Check10, Check9, "
-         "Combo8, settings, or their caption names (quillbrook-code page-style --help)\n"},
+         "quillbrook-code: unknown field 'bold' for page-style; " + pageStyleFields},
         {{"friends", "slot25-friends-name=x"},
-         "quillbrook-code: unknown field 'slot25-friends-name' for friends; its fields are Combo1, "
-         "Combo2, Text7, slotN.name, slotN.profile, slotN.image, list, or their caption names "
-         "(quillbrook-code friends --help)\n"},
+         "quillbrook-code: unknown field 'slot25-friends-name' for friends; did you mean "
+         "slotN-friends-name?; " +
+             friendsFields},
+        // A slot pattern as it stands: the first slot is meant.
         {{"friends", "slotN.name=x"},
-         "quillbrook-code: unknown field 'slotN.name' for friends; its fields are Combo1, "
-         "Combo2, Text7, slotN.name, slotN.profile, slotN.image, list, or their caption names "
-         "(quillbrook-code friends --help)\n"},
+         "quillbrook-code: unknown field 'slotN.name' for friends; did you mean slot0.name?; " +
+             friendsFields},
         {{"contact-box", "x=1"},
          "quillbrook-code: unknown field 'x' for contact-box: it takes no fields\n"},
         // Captions are matched exactly: lower case, hyphens.
         {{"tables", "Background-Color=1"},
-         "quillbrook-code: unknown field 'Background-Color' for tables; its fields are BGC, "
-         "Text1, Text3, Combo2, Combo3, Text2, Combo1, Text5, or their caption names "
+         "quillbrook-code: unknown field 'Background-Color' for tables; did you mean "
+         "background-color?; its fields are BGC (background-color), Text1 (opacity), Text3 "
+         "(background-image-url), Combo2 (background-image-position), Combo3 (image-tiled), "
+         "Text2 (border-color), Combo1 (border-style), Text5 (border-thickness) "
          "(quillbrook-code tables --help)\n"},
         // A value is checked under the name it was given by.
         {{"page-style", "link-style-bold=3"},
          "quillbrook-code: link-style-bold must be 0, 1 or 2\n"},
-        {{"falling-text", "colour=Red"}, "quillbrook-code: colour must be 0 to 4\n"},
-        {{"border", "colour=red"},
-         "quillbrook-code: colour must be White, Black, Blue, Green or Red\n"},
+        {{"music", "Check1=2"}, "quillbrook-code: Check1 must be 0 or 1\n"},
+        {{"falling-text", "colour=Purple"},
+         "quillbrook-code: colour must be 0 to 4 or one of White, Black, Blue, Green or Red "
+         "(any letter case)\n"},
+        {{"falling-text", "colorIndex=5"},
+         "quillbrook-code: colorIndex must be 0 to 4 or one of White, Black, Blue, Green or Red "
+         "(any letter case)\n"},
+        // A caption but not a number where the help lists none.
+        {{"border", "colour=4"},
+         "quillbrook-code: colour must be White, Black, Blue, Green or Red (any letter case)\n"},
+        {{"border", "colour= Red"},
+         "quillbrook-code: colour must be White, Black, Blue, Green or Red (any letter case)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[1]);

@@ -52,6 +52,29 @@ TEST(ProfilePageCli, BlogStepOneGoesToTheInterests) {
               std::string::npos);
 }
 
+// Help is asked for wherever --help stands; it is never pasted into a page.
+TEST(ProfilePageCli, HelpIsHelpForProfilePage) {
+    const std::string usage = "Usage: quillbrook-code profile-page GENERATOR [NAME=VALUE]...\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"profile-page", "--help"},
+                                                 {"profile-page", "-h"},
+                                                 {"profile-page", "friends", "--help"},
+                                                 {"profile-page", "friends", "Combo1=1", "-h"},
+                                                 {"profile-page", "no-such", "--help"}}) {
+        SCOPED_TRACE(args.back() + " after " + args[1]);
+        const auto r = runCli(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind(usage, 0), 0u) << r.out;
+        EXPECT_EQ(r.out.find("<html"), std::string::npos);
+    }
+    EXPECT_NE(runCli({"profile-page", "friends", "--help"})
+                  .out.find("'quillbrook-code friends --help' lists the fields of friends.\n"),
+              std::string::npos);
+    EXPECT_NE(runCli({"profile-page", "--help"})
+                  .out.find("'quillbrook-code --help' lists the generators.\n"),
+              std::string::npos);
+}
+
 TEST(ProfilePageCli, FailsAsTheGeneratorDoesAndPrintsNothing) {
     struct Case {
         std::vector<std::string> args;
