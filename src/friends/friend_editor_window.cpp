@@ -191,16 +191,19 @@ void Form10::showGrid(const FriendGrid& shown) {
     }
     setupfriends();
     generate();
+    // A slot a list leaves without a name keeps the caption of an empty slot.
     for (int i = 0; i < kFriendSlotCount; ++i) {
-        Command1[i]->setText(ui::literalCaption(qt(held_.friendSlots[i].name)));
+        const QString name = qt(held_.friendSlots[i].name);
+        Command1[i]->setText(name.isEmpty() ? kEditFriend : ui::literalCaption(name));
     }
 }
 
 void Form10::showError(const std::string& reason) {
-    auto* box =
-        new QMessageBox(QMessageBox::Critical, windowTitle(), "Error", QMessageBox::Ok, this);
+    // The reason itself, worded as the command line words it: a bare "Error" leaves the user
+    // guessing.
+    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
+                                QString::fromStdString(reason), QMessageBox::Ok, this);
     box->setObjectName("ErrorBox");
-    box->setDetailedText(QString::fromStdString(reason));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();

@@ -64,8 +64,9 @@ class FriendEditorTest : public ::testing::Test {
 
     std::string path(const std::string& name) const { return tmp / name; }
 
-    // The one error box the last action showed ("" when none); it is closed after reading.
-    std::string takeError(std::string* detail = nullptr) {
+    // The text of the one error box the last action showed ("" when none); it is closed after
+    // reading. The reason stands in the text, not behind "Show Details...".
+    std::string takeError() {
         const auto boxes = window->findChildren<QMessageBox*>();
         if (boxes.isEmpty()) return "";
         EXPECT_EQ(boxes.size(), 1);
@@ -73,7 +74,7 @@ class FriendEditorTest : public ::testing::Test {
         EXPECT_TRUE(box->isVisible());
         EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
         const std::string text = box->text().toStdString();
-        if (detail != nullptr) *detail = box->detailedText().toStdString();
+        EXPECT_EQ(box->detailedText(), "");
         delete box;
         return text;
     }
@@ -315,18 +316,21 @@ TEST_F(FriendEditorTest, SaveListAsWritesTheListOrSaysError) {
     edit(11, "\"Q\"", "", "");
     const std::string before = code(w);
     QTest::mouseClick(w.Command3, Qt::LeftButton);
-    std::string detail;
-    EXPECT_EQ(takeError(&detail), "Error");
-    EXPECT_NE(detail.find("name of slot 11"), std::string::npos) << detail;
+    const std::string refused = takeError();
+    EXPECT_EQ(refused.rfind("Could not save \"" + file + "\": ", 0), 0u) << refused;
+    EXPECT_NE(refused.find("name of slot 11"), std::string::npos) << refused;
     EXPECT_EQ(readFile(file), friendListFileText(expected));
     EXPECT_EQ(code(w), before);
 
     retype(w.Text5, "");
     QTest::mouseClick(w.Command3, Qt::LeftButton);
-    EXPECT_EQ(takeError(), "Error");
+    EXPECT_EQ(takeError(), "Could not save \"\": No file name was given");
+    edit(11, "Q", "", "");
     retype(w.Text5, QString::fromStdString(path("no/folder/list.txt")));
     QTest::mouseClick(w.Command3, Qt::LeftButton);
-    EXPECT_EQ(takeError(), "Error");
+    const std::string noFolder = takeError();
+    EXPECT_EQ(noFolder.rfind("Could not save \"" + path("no/folder/list.txt") + "\": ", 0), 0u)
+        << noFolder;
 
     // After failures, saving works again.
     edit(11, "Q", "", "");
@@ -355,8 +359,10 @@ TEST_F(FriendEditorTest, LoadListSetsSlotsGridLinkAndAll25Captions) {
     load(file);
 
     EXPECT_EQ(takeError(), "");
+    // A slot without a name keeps the caption of an empty slot.
     for (int i = 0; i < kFriendSlotCount; ++i) {
-        EXPECT_EQ(shownCaption(w.Command1[i]).toStdString(), shownText(saved.friendSlots[i].name))
+        const std::string name = shownText(saved.friendSlots[i].name);
+        EXPECT_EQ(shownCaption(w.Command1[i]).toStdString(), name.empty() ? "Edit Friend" : name)
             << i;
     }
     EXPECT_EQ(held.friendSlots, saved.friendSlots);
@@ -380,7 +386,7 @@ TEST_F(FriendEditorTest, LoadingAListWithTheSameGridTextsStillShowsItsFriends) {
     load(file);
     EXPECT_EQ(code(*window), generateFriendListCode(saved));
     EXPECT_EQ(window->Command1[0]->text(), "Same");
-    EXPECT_EQ(window->Command1[1]->text(), "");
+    EXPECT_EQ(window->Command1[1]->text(), "Edit Friend");
 }
 
 TEST_F(FriendEditorTest, OldListsKeepTheViewAllLink) {
@@ -420,9 +426,8 @@ TEST_F(FriendEditorTest, AFailedLoadChangesNothingAndTheNextLoadWorks) {
 
     for (const std::string& file : {cutFile, badVersion, path("missing.txt"), std::string()}) {
         load(file);
-        std::string detail;
-        EXPECT_EQ(takeError(&detail), "Error") << file;
-        EXPECT_FALSE(detail.empty()) << file;
+        const std::string message = takeError();
+        EXPECT_EQ(message.rfind("Could not load \"" + file + "\": ", 0), 0u) << message;
         EXPECT_EQ(held.friendSlots, slotsBefore) << file;
         EXPECT_EQ(w.Combo1->currentText(), "1") << file;
         EXPECT_EQ(w.Combo2->currentText(), "4") << file;
@@ -454,6 +459,13 @@ TEST_F(FriendEditorTest, ADroppedListLoadsAsLoadListDoesAndABadOneChangesNothing
     EXPECT_EQ(takeError(), "");
     EXPECT_EQ(held.friendSlots, saved.friendSlots);
     EXPECT_EQ(w.Command1[4]->text(), "Dropped");
+    // The slots the list leaves empty keep the caption, and so the name, of an empty slot.
+    for (int i : {0, 1, 3, 24}) {
+        EXPECT_EQ(w.Command1[i]->text(), "Edit Friend") << i;
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.Command1[i]);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(QAccessible::Name), "Edit Friend") << i;
+    }
     EXPECT_EQ(w.Text7->text(), "http://all");
     EXPECT_EQ(shownButtons(w).size(), 5u);
     EXPECT_EQ(code(w), generateFriendListCode(saved));
@@ -461,9 +473,8 @@ TEST_F(FriendEditorTest, ADroppedListLoadsAsLoadListDoesAndABadOneChangesNothing
 
     const std::string before = code(w);
     ASSERT_TRUE(testing::dropFile(&w, QString::fromStdString(bad)));
-    std::string detail;
-    EXPECT_EQ(takeError(&detail), "Error");
-    EXPECT_NE(detail.find("bad.txt"), std::string::npos) << detail;
+    const std::string message = takeError();
+    EXPECT_EQ(message.rfind("Could not load \"" + bad + "\": ", 0), 0u) << message;
     EXPECT_EQ(held.friendSlots, saved.friendSlots);
     EXPECT_EQ(code(w), before);
 }
@@ -538,12 +549,11 @@ TEST_F(FriendEditorTest, SaveListKeepsTheKindOfFileAndLoadListReadsOnlyFiles) {
         std::string file;
         std::string reason;
     };
-    for (const Case& c : {Case{path("pipe"), "Is a named pipe, not a file"},
+    for (const Case& c : {Case{path("nope.txt"), "No such file or directory"},
+                          Case{path("pipe"), "Is a named pipe, not a file"},
                           Case{"/dev/zero", "Is a device, not a file"}}) {
         load(c.file);
-        std::string detail;
-        EXPECT_EQ(takeError(&detail), "Error");
-        EXPECT_EQ(detail, "Could not load \"" + c.file + "\": " + c.reason);
+        EXPECT_EQ(takeError(), "Could not load \"" + c.file + "\": " + c.reason);
         EXPECT_EQ(held.friendSlots, before);
     }
 }
