@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +121,9 @@ constexpr int kEngineWait = 60000;
 class HelperTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The helper keeps its window's place in the settings store: a folder of the test's own.
+        ASSERT_TRUE(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         PreviewSystem system = PreviewSystem::standard();
         system.helperPath = QUILLBROOK_PREVIEW_HELPER_PATH;
         system.openUrl = [this](const QUrl& url) {
@@ -172,6 +177,7 @@ class HelperTest : public ::testing::Test {
         return form1->preview->helperRunning() && waitForPage(1);
     }
 
+    QTemporaryDir config;
     std::unique_ptr<Form1> form1;
     QList<QUrl> opened;  // what the system's browser was asked to open
     int latestShown_ = 0;
@@ -268,6 +274,50 @@ TEST_F(HelperTest, AKilledHelperComesBackWithANoteAndEndsWithTheProgram) {
 
     form1.reset();
     EXPECT_EQ(::kill(static_cast<pid_t>(second), 0), -1) << "the helper outlived the program";
+}
+
+// What the helper writes on standard error for one page, shown and closed again.
+QStringList helperMessages(const QString& debug) {
+    QTemporaryDir config;
+    QProcess helper;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("QT_LOGGING_RULES");
+    if (debug.isEmpty()) {
+        env.remove("QUILLBROOK_PREVIEW_DEBUG");
+    } else {
+        env.insert("QUILLBROOK_PREVIEW_DEBUG", debug);
+    }
+    helper.setProcessEnvironment(env);
+    helper.start(QUILLBROOK_PREVIEW_HELPER_PATH, {});
+    EXPECT_TRUE(helper.waitForStarted(kEngineWait));
+    helper.write("page 1 12\n<p>hello</p>show 0 0\n");
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray replies;
+    while (!replies.contains("updated 1\n") && clock.elapsed() < kEngineWait) {
+        helper.waitForReadyRead(200);
+        replies += helper.readAllStandardOutput();
+    }
+    EXPECT_EQ(replies, "updated 1\n");
+    helper.closeWriteChannel();  // the helper ends with its input
+    EXPECT_TRUE(helper.waitForFinished(kEngineWait));
+    EXPECT_EQ(helper.exitCode(), 0);
+    return QString::fromLocal8Bit(helper.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Qt's and the engine's notes on graphics and set-up are for debugging only.
+TEST(PreviewHelperMessages, OnlyTheSandboxLineUnlessDebuggingAsksForMore) {
+    const QStringList quiet = helperMessages({});
+    if (::geteuid() == 0) {
+        EXPECT_EQ(quiet, QStringList{
+                             "quillbrook-preview: running as root, so the browser sandbox is off"});
+    } else {
+        EXPECT_EQ(quiet, QStringList{});
+    }
+    EXPECT_EQ(helperMessages("0"), quiet);
+    EXPECT_GT(helperMessages("1").size(), quiet.size() + 1);
 }
 
 #endif
