@@ -55,6 +55,11 @@ void PreviewProcess::show() {
         openStaticCopy();
         return;
     }
+    // Where the main window stands, for the preview to open beside it.
+    if (const auto* window = qobject_cast<const QWidget*>(parent())) {
+        const QRect frame = window->window()->frameGeometry();
+        send(preview::placeRequest({frame.x(), frame.y(), frame.width(), frame.height()}));
+    }
     sendPage();
     send({preview::Command::Show, 0, {}});
 }

@@ -17,6 +17,8 @@ const char* nameOf(Command command) {
             return "page";
         case Command::Eval:
             return "eval";
+        case Command::Place:
+            return "place";
         case Command::Show:
             break;
     }
@@ -24,7 +26,7 @@ const char* nameOf(Command command) {
 }
 
 std::optional<Command> commandNamed(std::string_view name) {
-    for (Command c : {Command::Page, Command::Show, Command::Eval}) {
+    for (Command c : {Command::Page, Command::Show, Command::Eval, Command::Place}) {
         if (name == nameOf(c)) return c;
     }
     return std::nullopt;
@@ -86,6 +88,28 @@ void compact(std::string& buffer, std::size_t& read) {
 }
 
 }  // namespace
+
+Request placeRequest(const WindowPlace& place) {
+    return {Command::Place, 0,
+            std::to_string(place.left) + ' ' + std::to_string(place.top) + ' ' +
+                std::to_string(place.width) + ' ' + std::to_string(place.height)};
+}
+
+std::optional<WindowPlace> readPlace(std::string_view payload) {
+    int numbers[4] = {};
+    const char* at = payload.data();
+    const char* const end = payload.data() + payload.size();
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0 && (at == end || *at++ != ' ')) return std::nullopt;
+        // from_chars takes a leading minus (a screen left of or above the first) but no plus
+        // or space.
+        const auto [next, error] = std::from_chars(at, end, numbers[i]);
+        if (error != std::errc()) return std::nullopt;
+        at = next;
+    }
+    if (at != end || numbers[2] <= 0 || numbers[3] <= 0) return std::nullopt;
+    return WindowPlace{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
 
 std::string encodeRequest(const Request& request) {
     return std::string(nameOf(request.command)) + ' ' + std::to_string(request.id) + ' ' +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,13 +14,16 @@ namespace quillbrook::preview {
 //   "page SEQ LENGTH\n" + HTML   show this page; SEQ counts the pages of one helper from 1
 //   "show 0 0\n"                 bring the window to the front
 //   "eval ID LENGTH\n" + script  run the script beside the page
+//   "place 0 LENGTH\n" + "LEFT TOP WIDTH HEIGHT"
+//                                where the main window stands, in screen pixels, so that the
+//                                preview can open beside it
 // Replies, the helper to Quillbrook: one line each, ended by "\n":
 //   "updated SEQ"     the window shows the page of that SEQ
 //   "link URL"        a link was clicked in the page (URL percent-encoded: no spaces)
 //   "result ID JSON"  the answer of script ID, a one-element JSON array
 // The helper ends when its input does.
 
-enum class Command { Page, Show, Eval };
+enum class Command { Page, Show, Eval, Place };
 
 struct Request {
     Command command = Command::Show;
@@ -36,6 +40,17 @@ struct Reply {
     std::string text;  // the link's URL, the script's JSON; empty for updated
     bool operator==(const Reply&) const = default;
 };
+
+// A window's frame on the screen, in pixels.
+struct WindowPlace {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+Request placeRequest(const WindowPlace& place);
+// The place a "place" payload gives, or nothing when it is not four whole numbers with a width
+// and height above 0 (the helper then places its window as it would without one).
+std::optional<WindowPlace> readPlace(std::string_view payload);
 
 // A longer payload or reply line is refused: real pages are far smaller, and a wrong length
 // must neither leave the reader waiting for ever nor let its buffer grow without end.

@@ -19,6 +19,7 @@ const std::vector<Request> kRequests = {
     {Command::Eval, 3, "document.title"},
     {Command::Page, 2, ""},
     {Command::Eval, 2147483647, "a\0b\r\n"s},
+    {Command::Place, 0, "-1280 0 434 580"},
 };
 
 const std::vector<Reply> kReplies = {
@@ -76,10 +77,24 @@ TEST(PreviewProtocol, EncodesTheBytesOnThePipe) {
     EXPECT_EQ(encodeRequest({Command::Page, 1, "<p>\n</p>"}), "page 1 8\n<p>\n</p>");
     EXPECT_EQ(encodeRequest({Command::Show, 0, ""}), "show 0 0\n");
     EXPECT_EQ(encodeRequest({Command::Eval, 12, "1 + 1"}), "eval 12 5\n1 + 1");
+    EXPECT_EQ(encodeRequest(placeRequest({10, -20, 434, 580})), "place 0 14\n10 -20 434 580");
     EXPECT_EQ(encodeReply({ReplyKind::Updated, 7, ""}), "updated 7\n");
     EXPECT_EQ(encodeReply({ReplyKind::Link, 0, "http://a.invalid/?q=1"}),
               "link http://a.invalid/?q=1\n");
     EXPECT_EQ(encodeReply({ReplyKind::Result, 2, "[{\"a\":1}]"}), "result 2 [{\"a\":1}]\n");
+}
+
+// The main window's place reads back as sent; anything else is no place at all.
+TEST(PreviewProtocol, PlacesReadBackAndNothingElseReadsAsOne) {
+    for (const WindowPlace& place : {WindowPlace{0, 0, 1, 1}, WindowPlace{-1280, -5, 434, 580},
+                                     WindowPlace{2147483647, 3, 2147483647, 9}}) {
+        EXPECT_EQ(readPlace(placeRequest(place).payload), place);
+    }
+    for (const char* bad :
+         {"", "1 2 3", "1 2 3 4 5", "1 2 0 4", "1 2 3 -4", "1  2 3 4", " 1 2 3 4", "1 2 3 4 ",
+          "+1 2 3 4", "1 2 3 4\n", "a b c d", "1 2 3 99999999999", "1.5 2 3 4"}) {
+        EXPECT_EQ(readPlace(bad), std::nullopt) << "'" << bad << "'";
+    }
 }
 
 TEST(PreviewProtocol, EveryMessageReadsBackHoweverTheReadsCutTheStream) {

@@ -3,13 +3,19 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -32,6 +38,16 @@ constexpr const char* kReplaceDocument = R"js(
 )js";
 
 constexpr quint32 kUpdateWorld = QWebEngineScript::ApplicationWorld;
+
+// The preview's size and place between runs (QSettings' own format, which also checks that a
+// place is still on a screen).
+constexpr const char* kGeometryKey = "preview/geometry";
+// Room left between the main window and the preview beside it.
+constexpr int kGapPixels = 8;
+constexpr int kNarrowestBeside = 480;
+
+// Wayland leaves the placing of windows to the compositor; a program can't set or know it.
+bool windowSystemPlaces() { return QGuiApplication::platformName().startsWith("wayland"); }
 
 QString jsonString(const QString& text) {
     return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
@@ -79,7 +95,14 @@ QWebEnginePage* PreviewPage::createWindow(WebWindowType) { return new LinkCatche
 
 PreviewHelper::PreviewHelper() {
     setWindowTitle("Profile Preview");
+    // Showing or updating the preview leaves the keyboard with the window the user types in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     resize(900, 760);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -125,6 +148,7 @@ void PreviewHelper::readInput() {
     if (got <= 0) {
         // The main program closed the pipe or ended: so does the preview.
         input_->setEnabled(false);
+        rememberPlace();
         QApplication::quit();
         return;
     }
@@ -152,10 +176,16 @@ void PreviewHelper::handle(const Request& request) {
             showPage(request.id, QString::fromStdString(request.payload));
             break;
         case Command::Show:
+            if (!shownBefore_) placeFirstTime();
             if (isMinimized()) showNormal();
             show();
-            raise();
-            activateWindow();
+            raise();  // to the front, but not active: no activateWindow()
+            shownBefore_ = true;
+            break;
+        case Command::Place:
+            if (const std::optional<WindowPlace> place = readPlace(request.payload)) {
+                mainWindow_ = place;
+            }
             break;
         case Command::Eval:
             page_->runJavaScript(QString::fromStdString(request.payload), kUpdateWorld,
@@ -167,6 +197,35 @@ void PreviewHelper::handle(const Request& request) {
                                  });
             break;
     }
+}
+
+void PreviewHelper::placeFirstTime() {
+    const QSettings settings;
+    if (settings.contains(kGeometryKey) &&
+        restoreGeometry(settings.value(kGeometryKey).toByteArray()))
+        return;
+    if (!mainWindow_ || windowSystemPlaces()) return;
+    const QRect main(mainWindow_->left, mainWindow_->top, mainWindow_->width, mainWindow_->height);
+    QScreen* screen = QGuiApplication::screenAt(main.center());
+    if (screen == nullptr) return;
+    // Narrower or shorter than it would be, it still fits beside the main window; too narrow to
+    // read, it is left where the window system puts new windows.
+    const QRect room = screen->availableGeometry();
+    const QPoint at(main.right() + 1 + kGapPixels, std::max(main.top(), room.top()));
+    const int roomRight = room.right() - at.x() + 1;
+    if (roomRight < kNarrowestBeside || !room.contains(at)) return;
+    resize(std::min(width(), roomRight), std::min(height(), room.bottom() - at.y() + 1));
+    move(at);
+}
+
+void PreviewHelper::rememberPlace() {
+    if (!shownBefore_) return;
+    QSettings().setValue(kGeometryKey, saveGeometry());
+}
+
+void PreviewHelper::closeEvent(QCloseEvent* event) {
+    rememberPlace();
+    QWidget::closeEvent(event);
 }
 
 void PreviewHelper::showPage(int seq, const QString& html) {

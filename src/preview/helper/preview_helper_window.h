@@ -5,6 +5,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWidget>
+#include <optional>
 
 #include "preview/preview_protocol.h"
 
@@ -39,8 +40,14 @@ class PreviewHelper : public QWidget {
     PreviewHelper();
     ~PreviewHelper() override;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void readInput();
+    // The first showing: where the user left it last time, else beside the main window.
+    void placeFirstTime();
+    void rememberPlace();
     void handle(const Request& request);
     void showPage(int seq, const QString& html);
     void applyPage(int seq, const QString& html);
@@ -56,6 +63,8 @@ class PreviewHelper : public QWidget {
     int pendingSeq_ = 0;
     QString pendingHtml_;
     int loadingSeq_ = 0;
+    std::optional<WindowPlace> mainWindow_;  // where the main program's window stands
+    bool shownBefore_ = false;
 };
 
 }  // namespace quillbrook::preview
