@@ -4,9 +4,11 @@
 #include <QCompleter>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPlainTextDocumentLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -70,6 +72,134 @@ class WheelNeedsFocus : public QObject {
 
 void takeLongTexts(QLineEdit* edit) { edit->setMaxLength(static_cast<int>(kLongestFieldText)); }
 
+// The width a text's letters cover: the advance less the room the last letter leaves after it.
+int inkWidth(const QFontMetrics& metrics, const QString& text) {
+    const int advance = metrics.horizontalAdvance(text);
+    return text.isEmpty() ? advance : advance - std::max(0, metrics.rightBearing(text.back()));
+}
+
+// How wide a control must be to show its caption whole (0: it has none to fit). Wrapped labels
+// take more lines instead; a push or tool button's caption may use all of it within its frame (the
+// style's margins and smallest button would widen buttons that show their caption whole).
+int neededWidth(const QWidget* widget) {
+    int needed = 0;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap() || label->text().isEmpty()) return 0;
+        needed = label->sizeHint().width();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+               button != nullptr && qobject_cast<const QCheckBox*>(widget) == nullptr &&
+               qobject_cast<const QRadioButton*>(widget) == nullptr) {
+        if (button->text().isEmpty()) return 0;
+        QString caption = button->text();
+        caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&');
+        caption.replace(QChar(1), QLatin1Char('&'));
+        const QStyle* style = button->style();
+        needed = inkWidth(button->fontMetrics(), caption) +
+                 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    } else if (const auto* box = qobject_cast<const QAbstractButton*>(widget)) {
+        if (box->text().isEmpty()) return 0;
+        // The caption is drawn from beside the indicator to the control's right edge.
+        const bool option = qobject_cast<const QRadioButton*>(box) != nullptr;
+        const QStyle* style = box->style();
+        needed = style->pixelMetric(
+                     option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                     nullptr, box) +
+                 style->pixelMetric(
+                     option ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                     nullptr, box) +
+                 inkWidth(box->fontMetrics(), box->text());
+    }
+    // A pixel of slack: with the font they were drawn for, some captions reach that far into
+    // their control's edge, and they read whole.
+    constexpr int kSlack = 1;
+    return std::max(0, needed - kSlack);
+}
+
+// A plain container whose controls are placed by hand, as a window's client area is.
+bool holdsPlacedControls(const QWidget* widget) {
+    return widget->metaObject() == &QWidget::staticMetaObject;
+}
+
+void growBy(QWidget* widget, int extra) {
+    if (widget->minimumWidth() == widget->maximumWidth()) {
+        widget->setFixedWidth(widget->width() + extra);
+    } else {
+        widget->resize(widget->width() + extra, widget->height());
+    }
+}
+
+// Fits the captions of parent's controls, and of the controls of containers in it; returns
+// how far the rightmost control's right edge moved.
+int fitChildCaptions(QWidget* parent) {
+    QList<QWidget*> children;
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow()) children.append(widget);
+    }
+    auto rightmost = [&children] {
+        int right = 0;
+        for (const QWidget* w : children) right = std::max(right, w->x() + w->width());
+        return right;
+    };
+    const int rightBefore = rightmost();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    const bool placedByHand = parent->layout() == nullptr;
+    auto sameRow = [](const QRect& a, const QRect& b) {
+        return a.top() <= b.bottom() && a.bottom() >= b.top();
+    };
+    for (QWidget* widget : children) {
+        const QRect before = widget->geometry();
+        int needed = neededWidth(widget);
+        if (holdsPlacedControls(widget)) {
+            const int grown = fitChildCaptions(widget);
+            needed = grown > 0 ? before.width() + grown : 0;
+        }
+        // A caption shows up to the next control of its row, which may stand over its box.
+        int room = before.width();
+        for (const QWidget* other : children) {
+            const QRect r = other->geometry();
+            if (placedByHand && sameRow(r, before) && r.left() > before.left())
+                room = std::min(room, r.left() - before.left());
+        }
+        const int extra = needed - room;
+        if (extra <= 0) continue;
+        if (needed > before.width()) growBy(widget, needed - before.width());
+        if (!placedByHand) continue;  // the layout moves the others
+        // The controls to its right in its row move, and with them those in their rows.
+        QList<QWidget*> moving;
+        QList<QRect> rows = {before};
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            for (QWidget* other : children) {
+                const QRect r = other->geometry();
+                if (other != widget && !moving.contains(other) && r.left() > before.left() &&
+                    sameRow(r, rows[row])) {
+                    moving.append(other);
+                    rows.append(r);
+                }
+            }
+        }
+        for (QWidget* other : moving) other->move(other->x() + extra, other->y());
+    }
+    return std::max(0, rightmost() - rightBefore);
+}
+
+// Fits the captions once, when the window is first shown: by then every control is in place.
+class CaptionFitter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            fitCaptions(static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void place(QWidget* widget, int left, int top, int width, int height) {
@@ -92,6 +222,17 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
     if (placement == Placement::Centred) centreOnScreen(window);
     // Escape and Enter in every window the main window opens.
     if (qobject_cast<QMainWindow*>(window) == nullptr) answerWindowKeys(window);
+    window->installEventFilter(new CaptionFitter(window));
+}
+
+void fitCaptions(QWidget* window) {
+    const int extra = fitChildCaptions(window);
+    if (extra <= 0) return;
+    if (window->layout() != nullptr) {
+        window->layout()->activate();  // it sizes the window to its grown contents
+    } else {
+        growBy(window, extra);
+    }
 }
 
 void centreOnScreen(QWidget* window) {

@@ -30,6 +30,13 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
 
 void centreOnScreen(QWidget* window);
 
+// Makes room for captions a font draws wider than the layout allows: each label, button,
+// check box or option whose caption does not fit grows to fit it, the controls to its right in
+// its row move along, and the window grows to match. With the dialog font the layouts were
+// drawn for, everything fits and nothing moves. setUpWindow has it done when the window is
+// first shown.
+void fitCaptions(QWidget* window);
+
 // A check box holding 0 (cleared), 1 (ticked) or 2 (greyed, only ever set from a file).
 // A click moves between 0 and 1; a greyed box becomes ticked.
 class CheckBox : public QCheckBox {

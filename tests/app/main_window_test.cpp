@@ -5,15 +5,20 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <map>
+#include <memory>
 
 #include "app/code_window.h"
+#include "falling_text/falling_text_window.h"
 #include "file_drop.h"
+#include "friends/friend_editor_window.h"
 #include "message_catcher.h"
 #include "sample_settings.h"
 #include "settings_files/file_browser_window.h"
@@ -472,6 +477,91 @@ TEST_F(SettingsFromOutsideTest, OtherFilesAreNotTaken) {
                           Qt::NoModifier);
     QCoreApplication::sendEvent(form1.BGC, &enter);
     EXPECT_TRUE(enter.isAccepted());
+}
+
+// Where each control of a window stands, by name.
+std::map<QString, QRect> controlRects(const QWidget* window) {
+    std::map<QString, QRect> rects;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty() && !w->isWindow()) {
+            rects[w->objectName()] = QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+        }
+    }
+    return rects;
+}
+
+// The controls whose captions a window shows on one line.
+QList<QWidget*> captioned(const QWidget* window) {
+    QList<QWidget*> found;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        if ((label != nullptr && !label->wordWrap() && !label->text().isEmpty()) ||
+            (button != nullptr && !button->text().isEmpty())) {
+            found.append(w);
+        }
+    }
+    return found;
+}
+
+// With a font much wider than the one the layouts were drawn for, no caption is cut: its
+// control grows, the controls to its right move along, and the window grows with them.
+TEST(WideFont, CaptionsGrowAndPushTheirRowAndTheWindowWidens) {
+    const QFont dialogFont = QApplication::font();
+    HeldFriends held;
+    int colour = 0;
+    std::vector<std::map<QString, QRect>> drawn;
+    std::vector<int> drawnWidths;
+    auto windows = [&held, &colour] {
+        std::vector<std::unique_ptr<QWidget>> all;
+        all.push_back(std::make_unique<Form1>());
+        all.push_back(std::make_unique<Form10>(held));
+        all.push_back(std::make_unique<Form11>(colour));
+        return all;
+    };
+    for (auto& window : windows()) {
+        window->show();
+        drawn.push_back(controlRects(window.get()));
+        drawnWidths.push_back(window->width());
+    }
+
+    QFont wide("DejaVu Sans");
+    wide.setPointSizeF(11);
+    QApplication::setFont(wide);
+    struct RestoreFont {
+        QFont font;
+        ~RestoreFont() { QApplication::setFont(font); }
+    } restore{dialogFont};
+    auto all = windows();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        QWidget* window = all[i].get();
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        EXPECT_GT(window->width(), drawnWidths[i]);
+        const std::map<QString, QRect> rects = controlRects(window);
+        for (QWidget* w : captioned(window)) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            const QString text = qobject_cast<QLabel*>(w) != nullptr
+                                     ? qobject_cast<QLabel*>(w)->text()
+                                     : qobject_cast<QAbstractButton*>(w)->text();
+            // The text alone: indicators and margins come on top.
+            EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(text) - 1);
+            EXPECT_LE(rects.at(w->objectName()).right(), window->width());
+        }
+        // Two controls of one parent that stood apart still do.
+        for (const auto& [a, ra] : drawn[i]) {
+            for (const auto& [b, rb] : drawn[i]) {
+                const QWidget* wa = window->findChild<QWidget*>(a);
+                const QWidget* wb = window->findChild<QWidget*>(b);
+                if (a >= b || wa == nullptr || wb == nullptr || wa->parent() != wb->parent() ||
+                    ra.intersects(rb)) {
+                    continue;
+                }
+                EXPECT_FALSE(rects.at(a).intersects(rects.at(b)))
+                    << a.toStdString() << " and " << b.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
