@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 #include <string_view>
 
 #include "app/main_window.h"
@@ -30,6 +31,18 @@ void answerWithoutDisplay(int argc, char** argv) {
     }
 }
 
+// One main window holds one settings file; the others named are not opened, and the user is
+// told so rather than left to wonder where they went.
+void warnOfExtraFiles(const QCommandLineParser& parser) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() < 2) return;
+    const QString usage = parser.helpText().section('\n', 0, 0);
+    const QString message =
+        QStringLiteral("%1: only one file is opened: \"%2\", not the others given\n%3\n")
+            .arg(QCoreApplication::applicationFilePath().section('/', -1), files.first(), usage);
+    std::fputs(message.toLocal8Bit().constData(), stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +51,7 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
+    warnOfExtraFiles(parser);
     // Ties the windows to the installed desktop entry, and so to its name and icon.
     QGuiApplication::setDesktopFileName("org.quillbrook.Quillbrook");
 

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -72,14 +73,17 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 // A child process, stopped (SIGTERM, then SIGKILL) if the test leaves it running.
 class Child {
   public:
-    Child(std::vector<std::string> args, std::vector<std::string> env, int stdoutFd = -1) {
+    Child(std::vector<std::string> args, std::vector<std::string> env, int stdoutFd = -1,
+          int stderrFd = -1) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        if (stdoutFd >= 0) {
+        if (stderrFd >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, stderrFd, 2);
+        } else if (stdoutFd >= 0) {
             // A tool's own complaints ("No window with name ...") are expected while polling.
-            posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
             posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         }
+        if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
         auto argv = pointers(args);
         auto envp = pointers(env);
         if (posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
@@ -99,6 +103,7 @@ class Child {
     }
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     bool running() const { return pid_ > 0 && !status_; }
 
     // Waits until the process ends; false if it still runs after the timeout.
@@ -210,6 +215,7 @@ class RealDisplay : public ::testing::Test {
         env_ = environmentWith({{"DISPLAY", ":" + number},
                                 {"QT_QPA_PLATFORM", "xcb"},
                                 {"XDG_RUNTIME_DIR", runtimeDir_.string()},
+                                {"XDG_CONFIG_HOME", (runtimeDir_ / "config").string()},
                                 {"WAYLAND_DISPLAY", ""},
                                 {"QT_SCALE_FACTOR", ""}});
     }
@@ -329,6 +335,103 @@ TEST_F(RealDisplay, AFileNamedOnTheCommandLineIsOpenedAtStartUp) {
     std::this_thread::sleep_for(1s);
     EXPECT_FALSE(window("Load").has_value());
 }
+
+TEST_F(RealDisplay, OfTwoFilesTheFirstIsOpenedAndStandardErrorSaysSo) {
+    const std::filesystem::path good = runtimeDir_ / "style.mys";
+    {
+        std::FILE* f = std::fopen(good.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::string bytes;
+        for (int i = 0; i < 13; ++i) bytes += "\"x\"\r\n";
+        for (int i = 0; i < 12; ++i) bytes += "0\r\n";
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    // The second does not exist: were it opened, its message would show.
+    const std::string other = (runtimeDir_ / "other.mys").string();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    app_.emplace(std::vector<std::string>{QUILLBROOK_PATH, good.string(), other}, env_, -1, fds[1]);
+    close(fds[1]);
+    ASSERT_TRUE(app_->started());
+    const std::string expected = "quillbrook: only one file is opened: \"" + good.string() +
+                                 "\", not the others given\nUsage: " + QUILLBROOK_PATH +
+                                 " [options] [FILE]\n";
+    std::string err;
+    pollfd pfd{fds[0], POLLIN, 0};
+    while (!contains(err, expected) && poll(&pfd, 1, 30000) > 0) {
+        char buffer[512];
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        err.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    EXPECT_TRUE(contains(err, expected)) << err;
+    ASSERT_TRUE(eventually([&] { return window(kCaption).has_value() || !app_->running(); }));
+    ASSERT_TRUE(app_->running());
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(window("Load").has_value());
+}
+
+#ifdef QUILLBROOK_PREVIEW_HELPER_PATH
+
+TEST_F(RealDisplay, ThePreviewOpensBesideTheMainWindowLeavingItTheKeyboard) {
+    app_.emplace(std::vector<std::string>{QUILLBROOK_PATH}, env_);
+    std::optional<Geometry> main;
+    ASSERT_TRUE(eventually([&] { return (main = window(kCaption)).has_value(); }));
+    ASSERT_EQ(tool("xdotool", {"windowmove", "--sync", main->id, "0", "0"}).status, 0);
+    ASSERT_EQ(tool("xdotool", {"windowfocus", "--sync", main->id}).status, 0);
+    auto focused = [&] {
+        return std::stoul(tool("xdotool", {"getwindowfocus"}).out) ==
+               std::stoul(main->id, nullptr, 16);
+    };
+    ASSERT_TRUE(focused());
+
+    // F5 in the main window: the preview opens to its right, and typing stays where it was.
+    ASSERT_EQ(tool("xdotool", {"key", "F5"}).status, 0);
+    std::optional<Geometry> preview;
+    ASSERT_TRUE(eventually([&] { return (preview = window("Profile Preview")).has_value(); }, 90s))
+        << "the preview did not open";
+    const ToolResult info = tool("xwininfo", {"-id", preview->id});
+    EXPECT_EQ(wordAfter(info.out, "Absolute upper-left X:  "), std::to_string(main->width + 8));
+    EXPECT_EQ(wordAfter(info.out, "Absolute upper-left Y:  "), "0");
+    const int width = preview->width;
+    // Each key changes the page; the preview updates and the keyboard stays.
+    for (const char* key : {"F", "0", "F5"}) {
+        ASSERT_EQ(tool("xdotool", {"key", "--delay", "200", key}).status, 0);
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(focused()) << "after " << key;
+    }
+
+    // Escape closes the preview; F5 brings it back where it was; Ctrl+W closes it too.
+    ASSERT_EQ(tool("xdotool", {"windowmove", "--sync", preview->id, "500", "40"}).status, 0);
+    ASSERT_EQ(tool("xdotool", {"windowfocus", "--sync", preview->id}).status, 0);
+    ASSERT_EQ(tool("xdotool", {"key", "Escape"}).status, 0);
+    ASSERT_TRUE(eventually([&] { return !window("Profile Preview").has_value(); }))
+        << "Escape did not close the preview";
+    // The helper ends with its window; the next F5 starts a new one.
+    const std::string children = "/proc/" + std::to_string(app_->pid()) + "/task/" +
+                                 std::to_string(app_->pid()) + "/children";
+    ASSERT_TRUE(eventually([&] {
+        std::ifstream list(children);
+        std::string pid;
+        return !(list >> pid);
+    })) << "the helper did not end with its window";
+    ASSERT_EQ(tool("xdotool", {"windowfocus", "--sync", main->id}).status, 0);
+    ASSERT_EQ(tool("xdotool", {"key", "F5"}).status, 0);
+    ASSERT_TRUE(eventually([&] { return (preview = window("Profile Preview")).has_value(); }, 90s));
+    const ToolResult again = tool("xwininfo", {"-id", preview->id});
+    EXPECT_EQ(wordAfter(again.out, "Absolute upper-left X:  "), "500");
+    EXPECT_EQ(wordAfter(again.out, "Absolute upper-left Y:  "), "40");
+    EXPECT_EQ(preview->width, width);
+    EXPECT_TRUE(focused());
+    ASSERT_EQ(tool("xdotool", {"windowfocus", "--sync", preview->id}).status, 0);
+    ASSERT_EQ(tool("xdotool", {"key", "ctrl+w"}).status, 0);
+    ASSERT_TRUE(eventually([&] { return !window("Profile Preview").has_value(); }))
+        << "Ctrl+W did not close the preview";
+}
+
+#endif
 
 TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
     const auto env =
