@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -29,15 +30,24 @@ class AppStyle : public QProxyStyle {
     }
 };
 
-// The compact dialog font the layouts were drawn for; wider fonts clip their captions.
+constexpr const char* kLayoutFamily = "Liberation Sans";
+constexpr double kLayoutPoints = 8;
+
+// The compact dialog font the layouts were drawn for; with a wider one, controls grow to fit
+// their captions (ui::fitCaptions).
 QFont dialogFont(const QFont& base) {
     QFont font = base;
-    font.setFamilies({"Liberation Sans", "Arial", "Helvetica", base.family()});
-    font.setPointSizeF(8);
+    font.setFamilies({kLayoutFamily, "Arial", "Helvetica", base.family()});
+    font.setPointSizeF(kLayoutPoints);
     return font;
 }
 
 }  // namespace
+
+bool isLayoutFont(const QFont& font) {
+    // The size asked for: the one drawn is rounded to whole pixels.
+    return font.pointSizeF() == kLayoutPoints && QFontInfo(font).family() == kLayoutFamily;
+}
 
 void useAppStyle() {
     QApplication::setStyle(new AppStyle);

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "common/text_file.h"
+#include "ui/app_style.h"
 #include "ui/window_keys.h"
 
 namespace quillbrook::ui {
@@ -109,10 +110,7 @@ int neededWidth(const QWidget* widget) {
                      nullptr, box) +
                  inkWidth(box->fontMetrics(), box->text());
     }
-    // A pixel of slack: with the font they were drawn for, some captions reach that far into
-    // their control's edge, and they read whole.
-    constexpr int kSlack = 1;
-    return std::max(0, needed - kSlack);
+    return needed;
 }
 
 // A plain container whose controls are placed by hand, as a window's client area is.
@@ -226,6 +224,7 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
 }
 
 void fitCaptions(QWidget* window) {
+    if (isLayoutFont(window->font())) return;  // the layouts were drawn for it, as they are
     const int extra = fitChildCaptions(window);
     if (extra <= 0) return;
     if (window->layout() != nullptr) {

@@ -32,9 +32,9 @@ void centreOnScreen(QWidget* window);
 
 // Makes room for captions a font draws wider than the layout allows: each label, button,
 // check box or option whose caption does not fit grows to fit it, the controls to its right in
-// its row move along, and the window grows to match. With the dialog font the layouts were
-// drawn for, everything fits and nothing moves. setUpWindow has it done when the window is
-// first shown.
+// its row move along, and the window grows to match. With the font the layouts were drawn
+// for (ui::isLayoutFont) nothing moves. setUpWindow has it done when the window is first
+// shown.
 void fitCaptions(QWidget* window);
 
 // A check box holding 0 (cleared), 1 (ticked) or 2 (greyed, only ever set from a file).
