@@ -173,6 +173,17 @@ std::string wordAfter(const std::string& text, const std::string& label) {
     return text.substr(start, text.find_first_of(" \n", start) - start);
 }
 
+// A settings file the program reads without a message.
+bool writeReadableSettings(const std::filesystem::path& path) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    std::string bytes;
+    for (int i = 0; i < 13; ++i) bytes += "\"x\"\r\n";
+    for (int i = 0; i < 12; ++i) bytes += "0\r\n";
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
+}
+
 struct Geometry {
     std::string id;
     int width = 0, height = 0;
@@ -320,15 +331,7 @@ TEST_F(RealDisplay, AFileNamedOnTheCommandLineIsOpenedAtStartUp) {
 
     // A readable one: no message, just the main window.
     const std::filesystem::path good = runtimeDir_ / "style.mys";
-    {
-        std::FILE* f = std::fopen(good.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::string bytes;
-        for (int i = 0; i < 13; ++i) bytes += "\"x\"\r\n";
-        for (int i = 0; i < 12; ++i) bytes += "0\r\n";
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
+    ASSERT_TRUE(writeReadableSettings(good));
     app_.emplace(std::vector<std::string>{QUILLBROOK_PATH, good.string()}, env_);
     ASSERT_TRUE(eventually([&] { return window(kCaption).has_value() || !app_->running(); }));
     ASSERT_TRUE(app_->running());
@@ -338,15 +341,7 @@ TEST_F(RealDisplay, AFileNamedOnTheCommandLineIsOpenedAtStartUp) {
 
 TEST_F(RealDisplay, OfTwoFilesTheFirstIsOpenedAndStandardErrorSaysSo) {
     const std::filesystem::path good = runtimeDir_ / "style.mys";
-    {
-        std::FILE* f = std::fopen(good.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::string bytes;
-        for (int i = 0; i < 13; ++i) bytes += "\"x\"\r\n";
-        for (int i = 0; i < 12; ++i) bytes += "0\r\n";
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
+    ASSERT_TRUE(writeReadableSettings(good));
     // The second does not exist: were it opened, its message would show.
     const std::string other = (runtimeDir_ / "other.mys").string();
     int fds[2];
