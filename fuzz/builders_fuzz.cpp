@@ -12,6 +12,7 @@
 #include "addons/scroll_bar_code.h"
 #include "addons/snippet_code.h"
 #include "addons/table_code.h"
+#include "common/css_colour.h"
 #include "common/whole_number.h"
 #include "falling_text/falling_text_code.h"
 #include "friends/friend_grid.h"
@@ -116,6 +117,12 @@ void scrollBars(Fields& f) {
         requireWritten(out, "scrollbar-shadow-color:" + s.Text2 + "; ");
     }
     if (!s.Text4.empty()) requireWritten(out, "scrollbar-arrow-color:" + s.Text4 + ";");
+    if (!s.Text1.empty() || !s.Text2.empty() || !s.Text3.empty() || !s.Text4.empty())
+        requireStart(out, "<Style type=\"text/css\"> body{ ");
+    if (!s.Text1.empty() && !s.Text3.empty()) {
+        requireWritten(out, "html{ scrollbar-color:" + cssColour(s.Text3) + " " +
+                                cssColour(s.Text1) + "; } </style>");
+    }
 }
 
 void tables(Fields& f) {

@@ -48,4 +48,13 @@ std::optional<Rgb> readCssColour(std::string_view text) {
     return readHex(text);
 }
 
+std::string cssColour(std::string_view typed) {
+    const bool sixHexDigits =
+        typed.size() == 6 && typed.find_first_not_of("0123456789abcdefABCDEF") == typed.npos;
+    std::string out;
+    if (sixHexDigits) out += '#';
+    out += typed;
+    return out;
+}
+
 }  // namespace quillbrook

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quillbrook {
@@ -24,5 +25,10 @@ std::span<const NamedColour> cssColourNames();
 // three hex digits, with or without '#', or a CSS colour name in any letter case, with spaces
 // around it allowed. Any other text (empty, half typed, "transparent", rgb(...)) is no colour.
 std::optional<Rgb> readCssColour(std::string_view text);
+
+// A colour field as CSS in standards mode takes it: exactly six hex digits get the "#" that
+// only old quirks pages could do without; anything else (a colour name, a "#" already typed,
+// an odd text) goes out as typed.
+std::string cssColour(std::string_view typed);
 
 }  // namespace quillbrook

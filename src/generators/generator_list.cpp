@@ -155,6 +155,18 @@ Generator tables() {
     return makeGenerator(std::move(g));
 }
 
+Generator scrollBars() {
+    RecordGenerator<ScrollBarFields> g;
+    g.name = "scroll-bars";
+    g.summary = "the scroll bar colour code of the Scroll Bars window";
+    g.table = scrollBarFields();
+    g.build = always(generateScrollBarCode);
+    g.places = {{PreviewPiece::ScrollBars}};
+    g.derivedRepeats = true;  // face and track are written again as the root rule's pair
+    g.contrast = [](const ScrollBarFields& f, const PageBehind&) { return scrollBarContrast(f); };
+    return makeGenerator(std::move(g));
+}
+
 // A field is also named by its caption; where a caption stands more than once in a window,
 // the row's caption goes first ("link-style-bold"), and a slot's field starts with the slot
 // ("slotN-friends-name").
@@ -216,10 +228,7 @@ const std::vector<Generator>& generators() {
             simple("picture", "the picture code of the Add Image window", pictureFields(),
                    always(generatePictureCode), {{PreviewPiece::Picture}}),
             tables(),
-            simple(
-                "scroll-bars", "the scroll bar colour code of the Scroll Bars window",
-                scrollBarFields(), always(generateScrollBarCode), {{PreviewPiece::ScrollBars}},
-                [](const ScrollBarFields& f, const PageBehind&) { return scrollBarContrast(f); }),
+            scrollBars(),
             fallingText(),
             simple("cursor", "the page and link cursor code of the Cursor window", cursorFields(),
                    always(cursor), {{PreviewPiece::Cursor}}),

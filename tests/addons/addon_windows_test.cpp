@@ -263,7 +263,7 @@ TEST(ScrollBarsWindow, ASwatchClickRebuildsTheCode) {
     clickButton(&window, "Command38");  // arrow row, swatch 0
     EXPECT_EQ(control<QLineEdit>(&window, "Text4")->text(), "000000");
     EXPECT_EQ(codeText(&window, "Text5"),
-              "<Style type=\"text/css\"> scrollbar-arrow-color:000000;} </style>");
+              "<Style type=\"text/css\"> body{ scrollbar-arrow-color:000000;} </style>");
 
     // A second swatch of the same row leaves only its own colour.
     clickButton(&window, "Command2");   // track, 000000
@@ -291,12 +291,14 @@ TEST(ScrollBarsWindow, EachRowFillsItsOwnField) {
               "<Style type=\"text/css\"> body{ scrollbar-track-color:FF6600; "
               "scrollbar-face-color:FF6600; scrollbar-highlight-color:FF6600; "
               "scrollbar-base-color:333333; scrollbar-darkShadow-color:FF6600; "
-              "scrollbar-shadow-color:FF6600; scrollbar-arrow-color:FF6600;} </style>");
+              "scrollbar-shadow-color:FF6600; scrollbar-arrow-color:FF6600;} html{ "
+              "scrollbar-color:#FF6600 #FF6600; } </style>");
 
+    // Without a track colour the root rule goes, the body rule stays.
     clearField(&window, "Text1");
-    EXPECT_EQ(codeText(&window, "Text5").indexOf("body{"), -1);
+    EXPECT_EQ(codeText(&window, "Text5").indexOf("html{"), -1);
     EXPECT_TRUE(codeText(&window, "Text5")
-                    .startsWith("<Style type=\"text/css\"> scrollbar-face-color:FF6600; "));
+                    .startsWith("<Style type=\"text/css\"> body{ scrollbar-face-color:FF6600; "));
 }
 
 TEST(ScrollBarsWindow, EveryFieldRebuildsTheCode) {

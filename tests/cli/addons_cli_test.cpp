@@ -33,6 +33,10 @@ TEST(WidgetsCli, PrintsTheCodeForTheGivenFields) {
         {{"scroll-bars", "Text1=000000", "Text4=caf\xC3\xA9"},
          style + "body{ scrollbar-track-color:000000; scrollbar-arrow-color:caf\xC3\xA9;} "
                  "</style>"},
+        {{"scroll-bars", "Text1=000000", "Text3=ff0000", "Text4=red"},
+         style + "body{ scrollbar-track-color:000000; scrollbar-face-color:ff0000; "
+                 "scrollbar-arrow-color:red;} html{ scrollbar-color:#ff0000 #000000; } "
+                 "</style>"},
     };
     for (const Case& c : cases) {
         const auto result = runCli(c.args);

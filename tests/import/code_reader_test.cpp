@@ -203,6 +203,13 @@ TEST(CodeReader, GivesTheFieldsTheCodeShows) {
          {{"Text1", "song.mp3"}, {"Check2", "1"}},
          {{"Text1", "song.mp3"}, {"Check1", "0"}, {"Check2", "1"}, {"Check3", "0"}}},
         {"border", {{"Text1", "5"}, {"colour", "Red"}}, {{"Text1", "5"}, {"colour", "Red"}}},
+        // Face and track are written again, with a #, as the root rule's pair: read once.
+        {"scroll-bars",
+         {{"Text1", "000000"}, {"Text3", "ff0000"}, {"Text4", "red"}},
+         {{"Text1", "000000"}, {"Text2", ""}, {"Text3", "ff0000"}, {"Text4", "red"}}},
+        {"scroll-bars",
+         {{"Text1", "dark blue"}, {"Text2", "x"}, {"Text3", "light red"}},
+         {{"Text1", "dark blue"}, {"Text2", "x"}, {"Text3", "light red"}, {"Text4", ""}}},
         {"cursor", {{"Text1", "12"}}, {{"Text1", "12"}}},
         // Text wrapped in <big> tags is read as big letters of that size.
         {"falling-text",
