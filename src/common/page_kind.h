@@ -8,10 +8,11 @@ namespace quillbrook {
 // The kind of profile page that code is written for.
 enum class PageKind {
     Classic,  // the 2006 profile page
+    Today,    // today's revival pages: standards mode, divs with their own class names
 };
 
 // Every kind, in the order of the enum; a new kind is added here too.
-inline constexpr std::array<PageKind, 1> kPageKinds = {PageKind::Classic};
+inline constexpr std::array<PageKind, 2> kPageKinds = {PageKind::Classic, PageKind::Today};
 
 // One value for each kind of page, looked up by kind.
 template <class Value>
