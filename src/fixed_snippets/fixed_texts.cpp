@@ -52,6 +52,36 @@ const std::string& urlTableCode() {
     return code;
 }
 
+namespace {
+
+// Today's boxes each have a class of their own, so hiding one takes one rule.
+std::string hidingStyle(const char* selector) {
+    return std::string("<style type=\"text/css\">\r\n") + selector +
+           " {display:none;}\r\n</style>\r\n";
+}
+
+}  // namespace
+
+const std::string& todayBlogStep1Code() {
+    static const std::string code = hidingStyle(".profile .blog-preview");
+    return code;
+}
+
+const std::string& todayBlogStep2Code() {
+    static const std::string code;
+    return code;
+}
+
+const std::string& todayContactBoxCode() {
+    static const std::string code = hidingStyle(".profile .contact");
+    return code;
+}
+
+const std::string& todayUrlTableCode() {
+    static const std::string code = hidingStyle(".profile .url-info");
+    return code;
+}
+
 std::string contactTablesMessage() {
     return std::string("Go Here ") + kSiteMainAddress + "/contacttables";
 }

@@ -14,6 +14,13 @@ const std::string& blogStep2Code();   // top of the About Me section: closes it,
 const std::string& contactBoxCode();  // hides the contact box
 const std::string& urlTableCode();    // hides the site's URL table
 
+// The same jobs on today's page, where each box has a class of its own. Hiding the blog takes
+// one step there, so its second step is empty.
+const std::string& todayBlogStep1Code();   // About Me
+const std::string& todayBlogStep2Code();   // nothing to paste
+const std::string& todayContactBoxCode();  // About Me
+const std::string& todayUrlTableCode();    // About Me
+
 // The text of the message that points to the site's contact tables page.
 std::string contactTablesMessage();
 

@@ -61,7 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
             "strong{display: none;}\r\n"
             "body table tbody table tbody table tbody table td div {visibility: hidden}\r\n"
             "body table tbody table tbody table tbody table td,\r\n"
-            "body table tbody table tbody table tbody td {background: transparent;}</style>\r\n"}),
+            "body table tbody table tbody table tbody td {background: transparent;}</style>\r\n"},
+        FixedText{"TodayBlogStep1", todayBlogStep1Code, 75,
+                  "<style type=\"text/css\">\r\n"
+                  ".profile .blog-preview {display:none;}\r\n"
+                  "</style>\r\n"},
+        FixedText{"TodayBlogStep2", todayBlogStep2Code, 0, ""},
+        FixedText{"TodayContactBox", todayContactBoxCode, 70,
+                  "<style type=\"text/css\">\r\n"
+                  ".profile .contact {display:none;}\r\n"
+                  "</style>\r\n"},
+        FixedText{"TodayUrlTable", todayUrlTableCode, 71,
+                  "<style type=\"text/css\">\r\n"
+                  ".profile .url-info {display:none;}\r\n"
+                  "</style>\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContactTablesMessage, PointsToTheContactTablesPageOfTheSite) {
