@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "common/css_colour.h"
 #include "style/page_style_fields.h"
 
 namespace quillbrook {
@@ -62,6 +63,12 @@ PageStyleSettings PageStyleSettings::emptied() {
 }
 
 namespace {
+
+void appendCredit(std::string& out) {
+    out += " <br><br> This page was edited with <a href=\"";
+    out += kHomePageAddress;
+    out += "\">Quillbrook</a><br><br>";
+}
 
 struct LinkStyle {
     const std::string& colour;
@@ -152,9 +159,91 @@ std::string generatePageStyleCode(const PageStyleSettings& s) {
         }
     }
 
-    out += " </Style> <br><br> This page was edited with <a href=\"";
-    out += kHomePageAddress;
-    out += "\">Quillbrook</a><br><br>";
+    out += " </Style>";
+    appendCredit(out);
+    return out;
+}
+
+namespace {
+
+// A combo left at "Normal" (or emptied) adds nothing to today's code.
+bool chosen(const std::string& combo) {
+    return !combo.empty() && combo != "Normal" && combo != "normal";
+}
+
+struct TextLook {
+    const std::string& colour;
+    const std::string& size;
+    const std::string& font;
+    int bold, underlined, italic, crossedOut;  // 1 on, 0 off, 2 (greyed) leaves it be
+};
+
+void appendTodayRule(std::string& out, const char* selectors, const TextLook& look) {
+    out += selectors;
+    out += "{ color:" + cssColour(look.colour) + "; ";
+    if (chosen(look.size)) out += "font-size:" + look.size + "; ";
+    if (look.bold == 1) out += "font-weight:bold; ";
+    if (look.bold == 0) out += "font-weight:normal; ";
+    if (look.underlined == 1 || look.crossedOut == 1) {
+        out += "text-decoration:";
+        if (look.underlined == 1)
+            out += look.crossedOut == 1 ? "underline line-through" : "underline";
+        else
+            out += "line-through";
+        out += "; ";
+    }
+    if (look.italic == 1) out += "font-style:italic; ";
+    if (look.italic == 0) out += "font-style:normal; ";
+    if (chosen(look.font)) out += "font-family:" + look.font + ", verdana, arial, sans-serif; ";
+    out += "} ";
+}
+
+// Text in every box: the site colours some of it with rules of two classes and an element
+// (friend names), so those selectors are repeated at least as specifically.
+constexpr const char* kTodayTextSelectors =
+    "body, main, div, p, td, .profile .contact .f-row, .profile .url-info p, "
+    ".profile .blurbs .section p, .profile .friends .person p";
+constexpr const char* kTodayLinkSelectors =
+    "a, a:link, a:visited, .profile a, .profile a:link, .profile a:visited";
+constexpr const char* kTodayHoverSelectors =
+    "a:hover, a:active, .profile a:hover, .profile a:active";
+
+}  // namespace
+
+std::string generateTodayPageStyleCode(const PageStyleSettings& s) {
+    std::string out = "<style type=\"text/css\"> ";
+    if (!s.BGC.empty() || !s.Text1.empty()) {
+        out += "body{ ";
+        if (!s.BGC.empty()) out += "background-color:" + cssColour(s.BGC) + "; ";
+        if (!s.Text1.empty()) {
+            out += "background-image:url(" + s.Text1 + "); background-position:" + s.Combo1 +
+                   "; background-attachment:" + s.Combo3 + "; background-repeat:" + s.Combo2 + "; ";
+        }
+        out += "} ";
+        // The main column is the page's white paper: it takes the colour, or lets the
+        // picture show through.
+        out += "main{ background-color:";
+        out += s.Text1.empty() ? cssColour(s.BGC) : std::string("transparent");
+        out += "; } ";
+    }
+    // As the 2006 code clears every table cell, the boxes' cells show what lies behind them.
+    out +=
+        ".profile .details-table td, .profile .comments-table td{ background-color:transparent; } ";
+    if (!s.Text2.empty()) {
+        appendTodayRule(out, kTodayTextSelectors,
+                        {s.Text2, s.Combo4, s.Combo5, s.Check1, s.Check2, s.Check3, s.Check4});
+    }
+    if (!s.Text3.empty()) {
+        appendTodayRule(out, kTodayLinkSelectors,
+                        {s.Text3, s.Combo6, s.Combo8, s.Check8, s.Check7, s.Check6, s.Check5});
+        if (!s.Text4.empty()) {
+            appendTodayRule(
+                out, kTodayHoverSelectors,
+                {s.Text4, s.Combo7, s.Combo8, s.Check12, s.Check11, s.Check10, s.Check9});
+        }
+    }
+    out += "</style>";
+    appendCredit(out);
     return out;
 }
 

@@ -45,5 +45,8 @@ struct PageStyleSettings {
 
 // The page style code shown by the code window.
 std::string generatePageStyleCode(const PageStyleSettings& s);
+// The same settings for today's page (pasted into About Me): colours with "#", the main
+// column's background, and selectors that win over the site's rules for each box.
+std::string generateTodayPageStyleCode(const PageStyleSettings& s);
 
 }  // namespace quillbrook

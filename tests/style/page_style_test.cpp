@@ -33,12 +33,17 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// The code a builder writes for the case's settings.
+std::string built(std::string (*build)(const PageStyleSettings&), const Case& c) {
+    PageStyleSettings s;
+    c.set(s);
+    return build(s);
+}
+
 class PageStyleCode : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PageStyleCode, MatchesByteForByte) {
-    PageStyleSettings s;
-    GetParam().set(s);
-    EXPECT_EQ(generatePageStyleCode(s), GetParam().expected);
+    EXPECT_EQ(built(generatePageStyleCode, GetParam()), GetParam().expected);
 }
 
 const Case kCases[] = {
@@ -206,6 +211,107 @@ TEST(PageStyleSettings, DefaultsAndEmptied) {
     for (const std::string* text : emptied.texts()) EXPECT_EQ(*text, "");
     for (const int* check : emptied.checks()) EXPECT_EQ(*check, 0);
 }
+
+// --- Today's page -------------------------------------------------------------------------
+
+const std::string kTodayOpen = "<style type=\"text/css\"> ";
+const std::string kTodayCells =
+    ".profile .details-table td, .profile .comments-table td{ background-color:transparent; } ";
+const std::string kTodayClose =
+    "</style> <br><br> This page was edited with <a "
+    "href=\"http://www.myspace.com/quillbrook\">Quillbrook</a><br><br>";
+const std::string kTodayText =
+    "body, main, div, p, td, .profile .contact .f-row, .profile .url-info p, "
+    ".profile .blurbs .section p, .profile .friends .person p{ color:";
+const std::string kTodayLinks =
+    "a, a:link, a:visited, .profile a, .profile a:link, .profile a:visited{ color:";
+const std::string kTodayHover = "a:hover, a:active, .profile a:hover, .profile a:active{ color:";
+const std::string kPlain = "font-weight:normal; font-style:normal; } ";
+
+class TodayPageStyleCode : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TodayPageStyleCode, MatchesByteForByte) {
+    EXPECT_EQ(built(generateTodayPageStyleCode, GetParam()), GetParam().expected);
+}
+
+const Case kTodayCases[] = {
+    {"Defaults", [](PageStyleSettings&) {}, kTodayOpen + kTodayCells + kTodayClose},
+    {"ColoursGetAHashAndTheMainColumnTakesTheBackground",
+     [](PageStyleSettings& s) {
+         s.BGC = "000000";
+         s.Text2 = "FFFFFF";
+     },
+     kTodayOpen + "body{ background-color:#000000; } main{ background-color:#000000; } " +
+         kTodayCells + kTodayText + "#FFFFFF; " + kPlain + kTodayClose},
+    {"ColourNamesStayAsTyped",
+     [](PageStyleSettings& s) {
+         s.BGC = "black";
+         s.Text3 = "#ff0066";
+     },
+     kTodayOpen + "body{ background-color:black; } main{ background-color:black; } " + kTodayCells +
+         kTodayLinks + "#ff0066; " + kPlain + kTodayClose},
+    {"AnImageShowsThroughTheMainColumn",
+     [](PageStyleSettings& s) {
+         s.BGC = "FF0066";
+         s.Text1 = "bg.jpg";
+         s.Combo2 = "repeat";
+         s.Combo3 = "scroll";
+     },
+     kTodayOpen +
+         "body{ background-color:#FF0066; background-image:url(bg.jpg); "
+         "background-position:Top Left; background-attachment:scroll; background-repeat:repeat; "
+         "} main{ background-color:transparent; } " +
+         kTodayCells + kTodayClose},
+    {"SizeFontAndEveryTextCheck",
+     [](PageStyleSettings& s) {
+         s.Text2 = "333333";
+         s.Combo4 = "12pt";
+         s.Combo5 = "Georgia";
+         s.Check1 = s.Check2 = s.Check3 = s.Check4 = 1;
+     },
+     kTodayOpen + kTodayCells + kTodayText +
+         "#333333; font-size:12pt; font-weight:bold; text-decoration:underline line-through; "
+         "font-style:italic; font-family:Georgia, verdana, arial, sans-serif; } " +
+         kTodayClose},
+    {"GreyedChecksLeaveTheSitesLook",
+     [](PageStyleSettings& s) {
+         s.Text2 = "333333";
+         s.Check1 = s.Check3 = 2;
+         s.Check4 = 1;
+     },
+     kTodayOpen + kTodayCells + kTodayText + "#333333; text-decoration:line-through; } " +
+         kTodayClose},
+    {"LinkAndHoverWithTheirOwnChecks",
+     [](PageStyleSettings& s) {
+         s.Text3 = "0000FF";
+         s.Text4 = "FF0000";
+         s.Combo6 = "10pt";
+         s.Combo7 = "14pt";
+         s.Combo8 = "Arial";
+         s.Check5 = 1;   // link crossed out
+         s.Check7 = 1;   // link underlined
+         s.Check12 = 1;  // hover bold
+         s.Check10 = 2;  // hover italic greyed
+     },
+     kTodayOpen + kTodayCells + kTodayLinks +
+         "#0000FF; font-size:10pt; font-weight:normal; text-decoration:underline "
+         "line-through; font-style:normal; font-family:Arial, verdana, arial, sans-serif; } " +
+         kTodayHover +
+         "#FF0000; font-size:14pt; font-weight:bold; font-family:Arial, verdana, arial, "
+         "sans-serif; } " +
+         kTodayClose},
+    {"HoverNeedsALinkColourAsOnTheOldPage", [](PageStyleSettings& s) { s.Text4 = "FF0000"; },
+     kTodayOpen + kTodayCells + kTodayClose},
+    {"EmptiedCombosWriteNothing",
+     [](PageStyleSettings& s) {
+         s = PageStyleSettings::emptied();
+         s.Text2 = "abcdef";
+     },
+     kTodayOpen + kTodayCells + kTodayText + "#abcdef; " + kPlain + kTodayClose},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TodayPageStyleCode, ::testing::ValuesIn(kTodayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillbrook
