@@ -1,5 +1,7 @@
 #include "addons/table_code.h"
 
+#include "common/css_colour.h"
+
 namespace quillbrook {
 namespace {
 
@@ -19,6 +21,12 @@ std::string opacityFor(const std::string& percent) {
     }
     return "0." + percent;
 }
+
+// The boxes of today's page: contact, URL, interests and links, blurbs, friend space and
+// comments (the last two share their class).
+constexpr const char* kTodayBoxes =
+    ".profile .contact, .profile .url-info, .profile .table-section, .profile .blurbs, "
+    ".profile .friends";
 
 }  // namespace
 
@@ -48,6 +56,31 @@ std::string generateTableCode(const TableFields& f) {
         out += "} ";
     }
     out += "</Style>";
+    return out;
+}
+
+std::string generateTodayTableCode(const TableFields& f) {
+    std::string rule;
+    if (!f.BGC.empty()) rule += "background-color:" + cssColour(f.BGC) + "; ";
+    if (!f.Text1.empty()) rule += "opacity:" + opacityFor(f.Text1) + "; ";
+    if (!f.Text3.empty()) {
+        rule += "background-image:url(" + f.Text3 + "); background-position:" + f.Combo2 +
+                "; background-repeat:" + f.Combo3 + "; ";
+    }
+    if (!f.Text2.empty()) {
+        rule += "border-color:" + cssColour(f.Text2) + "; ";
+        if (!f.Combo1.empty()) rule += "border-style:" + f.Combo1 + "; ";
+    }
+    // As on the 2006 page, a colour without a thickness draws no border.
+    if (!f.Text5.empty()) {
+        rule += "border-width:" + f.Text5 + "px; ";
+    } else if (!f.Text2.empty()) {
+        rule += "border-width:0px; ";
+    }
+
+    std::string out = "<style type=\"text/css\"> ";
+    if (!rule.empty()) out += std::string(kTodayBoxes) + "{ " + rule + "} ";
+    out += "</style>";
     return out;
 }
 

@@ -18,5 +18,7 @@ struct TableFields {
 
 // The style block that restyles the profile's nested tables.
 std::string generateTableCode(const TableFields& f);
+// The same fields on today's page, whose boxes are divs with classes of their own.
+std::string generateTodayTableCode(const TableFields& f);
 
 }  // namespace quillbrook

@@ -130,5 +130,49 @@ TEST(TableCode, EveryFieldInFull) {
               "border-style:none;} </Style>");
 }
 
+// --- Today's page -------------------------------------------------------------------------
+
+TEST(TodayTableCode, StylesTheBoxesOfTodaysPage) {
+    const std::string open = "<style type=\"text/css\"> ";
+    const std::string boxes =
+        ".profile .contact, .profile .url-info, .profile .table-section, .profile .blurbs, "
+        ".profile .friends{ ";
+    const std::string close = "} </style>";
+    const struct {
+        const char* what;
+        TableFields fields;
+        std::string expected;
+    } cases[] = {
+        {"nothing set: an empty style block", {}, open + "</style>"},
+        {"six hex digits get a #",
+         {.BGC = "ff0066"},
+         open + boxes + "background-color:#ff0066; " + close},
+        {"a colour name stays", {.BGC = "navy"}, open + boxes + "background-color:navy; " + close},
+        {"opacity alone, no old filter", {.Text1 = "5"}, open + boxes + "opacity:0.05; " + close},
+        {"opacity of 100", {.Text1 = "100"}, open + boxes + "opacity:1; " + close},
+        {"image with its position and tiling",
+         {.Text3 = "p.gif", .Combo2 = "Center Center"},
+         open + boxes +
+             "background-image:url(p.gif); background-position:Center Center; "
+             "background-repeat:no-repeat; " +
+             close},
+        {"border colour without thickness draws none",
+         {.Text2 = "000000", .Combo1 = "solid"},
+         open + boxes + "border-color:#000000; border-style:solid; border-width:0px; " + close},
+        {"no border style chosen: none written",
+         {.Text2 = "000000", .Text5 = "2"},
+         open + boxes + "border-color:#000000; border-width:2px; " + close},
+        {"thickness alone", {.Text5 = "4"}, open + boxes + "border-width:4px; " + close},
+        {"every field",
+         {"000000", "50", "pic.gif", "Top Left", "repeat-x", "FFFFFF", "dotted", "3"},
+         open + boxes +
+             "background-color:#000000; opacity:0.50; background-image:url(pic.gif); "
+             "background-position:Top Left; background-repeat:repeat-x; border-color:#FFFFFF; "
+             "border-style:dotted; border-width:3px; " +
+             close},
+    };
+    for (const auto& c : cases) EXPECT_EQ(generateTodayTableCode(c.fields), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace quillbrook
