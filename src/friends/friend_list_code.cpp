@@ -91,34 +91,42 @@ const Runs& runs() {
     return joined;
 }
 
-// Calls cell(slot, before) for each friend cell in output order, where before is the run
-// that leads into the cell (empty for the first). The first row, and the first friend of each
-// row, are written whatever the counts say.
+// Calls cell(slot, row, position) for each friend cell in output order, both counted from 1.
+// The first row, and the first friend of each row, are written whatever the counts say.
 template <class Cell>
-void forEachCell(const FriendGrid& grid, long rows, long perRow, Cell cell) {
-    const Runs& r = runs();
+void forEachSlot(const FriendGrid& grid, Cell cell) {
+    const long rows = gridCount(grid.rows);
+    const long perRow = gridCount(grid.friendsPerRow);
     for (int row = 1; row <= kFriendGridSide; ++row) {
         if (row > 1 && rows <= row - 1) break;
         for (int p = 1; p <= kFriendGridSide; ++p) {
             if (p > 1 && perRow <= p - 1) break;
-            const std::string_view before = row == 1 && p == 1 ? std::string_view()
-                                            : p == 1           ? r.nextRow
-                                                               : r.nextCell;
-            cell(grid.friendSlots[slotAt(row, p)], before);
+            cell(grid.friendSlots[slotAt(row, p)], row, p);
         }
     }
+}
+
+// Calls cell(slot, before) for each friend cell in output order, where before is the run
+// that leads into the cell (empty for the first).
+template <class Cell>
+void forEachCell(const FriendGrid& grid, Cell cell) {
+    const Runs& r = runs();
+    forEachSlot(grid, [&](const FriendSlot& slot, int row, int p) {
+        const std::string_view before = row == 1 && p == 1 ? std::string_view()
+                                        : p == 1           ? r.nextRow
+                                                           : r.nextCell;
+        cell(slot, before);
+    });
 }
 
 }  // namespace
 
 std::string generateFriendListCode(const FriendGrid& grid) {
     const Runs& r = runs();
-    const long rows = gridCount(grid.rows);
-    const long perRow = gridCount(grid.friendsPerRow);
 
     // Measured first, then filled in place with one copy per piece.
     std::size_t size = r.head.size() + r.lastCellEnd.size() + kClosing.size();
-    forEachCell(grid, rows, perRow, [&size](const FriendSlot& slot, std::string_view before) {
+    forEachCell(grid, [&size](const FriendSlot& slot, std::string_view before) {
         size += before.size() + 2 * shownText(slot.profileUrl).size() + kCellAfterProfile.size() +
                 shownText(slot.name).size() + kCellAfterName.size() + kCellBeforeImage.size() +
                 shownText(slot.imageUrl).size();
@@ -129,7 +137,7 @@ std::string generateFriendListCode(const FriendGrid& grid) {
 
     std::string out(size, '\0');
     char* to = copyPiece(out.data(), r.head);
-    forEachCell(grid, rows, perRow, [&to](const FriendSlot& slot, std::string_view before) {
+    forEachCell(grid, [&to](const FriendSlot& slot, std::string_view before) {
         const std::string& profile = shownText(slot.profileUrl);
         to = copyPiece(to, before);
         to = copyPiece(to, profile);
@@ -147,6 +155,53 @@ std::string generateFriendListCode(const FriendGrid& grid) {
         to = copyPiece(to, kViewAllEnd);
     }
     copyPiece(to, kClosing);
+    return out;
+}
+
+namespace {
+
+// Hides the site's own friend space (the comments share its class but have an id) and lays
+// out ours. Every tag opened here is closed here: nothing leaks into the fields after it.
+constexpr std::string_view kTodayHead =
+    R"~(<style type="text/css"> .profile .friends:not(#comments){ display:none; })~"
+    R"~( .qb-friends{ margin:10px 0; text-align:center; })~"
+    R"~( .qb-friends-row{ display:flex; justify-content:center; })~"
+    R"~( .qb-friend{ width:84px; margin:4px; overflow-wrap:break-word; })~"
+    R"~( .qb-friend img{ display:block; max-width:80px; max-height:80px; margin:4px auto 0; })~"
+    R"~( </style><div class="qb-friends">)~";
+
+void appendTodayCell(std::string& out, const FriendSlot& slot) {
+    const std::string& name = shownText(slot.name);
+    const std::string& profile = shownText(slot.profileUrl);
+    const std::string& image = shownText(slot.imageUrl);
+    auto linked = [&](const std::string& inner) {
+        if (profile.empty()) return inner;
+        return "<a href=\"" + profile + "\">" + inner + "</a>";
+    };
+    out += "<div class=\"qb-friend\">";
+    if (!name.empty()) out += "<div>" + linked(name) + "</div>";
+    // No picture, no img: an empty address would show a broken picture.
+    if (!image.empty()) out += linked("<img src=\"" + image + "\" alt=\"\">");
+    out += "</div>";
+}
+
+}  // namespace
+
+std::string generateTodayFriendListCode(const FriendGrid& grid) {
+    std::string out(kTodayHead);
+    forEachSlot(grid, [&out](const FriendSlot& slot, int row, int p) {
+        if (p == 1)
+            out += row == 1 ? "<div class=\"qb-friends-row\">"
+                            : "</div><div class=\"qb-friends-row\">";
+        appendTodayCell(out, slot);
+    });
+    out += "</div>";
+    if (!grid.viewAllLink.empty()) {
+        out += "<div><a href=\"" + grid.viewAllLink + "\">View All of My Friends</a></div>";
+    }
+    out += "<div>Friends List Made with <a href=\"";
+    out += kFriendListCreditAddress;
+    out += "\">Quillbrook</a></div></div>";
     return out;
 }
 

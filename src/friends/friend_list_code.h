@@ -16,5 +16,8 @@ inline constexpr const char* kSiteImageHost = "http://x.myspacecdn.com";
 // The friend list code: one line of HTML and CSS to paste at the very end of the About Me
 // section. Field texts go in exactly as held; unset fields count as empty.
 std::string generateFriendListCode(const FriendGrid& grid);
+// The same grid for today's page, in plain divs, hiding the site's own friend space and
+// nothing else; it goes in About Me.
+std::string generateTodayFriendListCode(const FriendGrid& grid);
 
 }  // namespace quillbrook

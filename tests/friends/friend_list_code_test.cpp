@@ -229,5 +229,89 @@ TEST(FriendListCode, IsOneLineHoweverManyFriends) {
     EXPECT_EQ(code.find_first_of("\r\n"), std::string::npos);
 }
 
+// --- Today's page -------------------------------------------------------------------------
+
+const std::string kTodayHead =
+    "<style type=\"text/css\"> .profile .friends:not(#comments){ display:none; } "
+    ".qb-friends{ margin:10px 0; text-align:center; } "
+    ".qb-friends-row{ display:flex; justify-content:center; } "
+    ".qb-friend{ width:84px; margin:4px; overflow-wrap:break-word; } "
+    ".qb-friend img{ display:block; max-width:80px; max-height:80px; margin:4px auto 0; } "
+    "</style><div class=\"qb-friends\">";
+const std::string kTodayRow = "<div class=\"qb-friends-row\">";
+const std::string kTodayEmptyCell = "<div class=\"qb-friend\"></div>";
+const std::string kTodayCredit =
+    "<div>Friends List Made with <a "
+    "href=\"http://www.myspace.com/quillbrook\">Quillbrook</a></div></div>";
+
+std::string todayCell(int slot) {
+    const std::string n = std::to_string(slot);
+    return "<div class=\"qb-friend\"><div><a href=\"http://p/" + n + "\">name" + n +
+           "</a></div><a href=\"http://p/" + n + "\"><img src=\"http://i/" + n +
+           ".jpg\" alt=\"\"></a></div>";
+}
+
+TEST_P(FriendListCodeGrid, TodaysCellsFollowTheSameGridInPlainDivs) {
+    const GridCase& c = GetParam();
+    std::string rows;
+    for (const std::vector<int>& row : c.cells) {
+        rows += kTodayRow;
+        for (int slot : row) rows += todayCell(slot);
+        rows += "</div>";
+    }
+    EXPECT_EQ(generateTodayFriendListCode(markedGrid(c.rows, c.perRow)),
+              kTodayHead + rows + kTodayCredit);
+}
+
+TEST(TodayFriendListCode, ACellShowsOnlyWhatItsFriendHas) {
+    const struct {
+        const char* what;
+        FriendSlot slot;
+        std::string cell;
+    } cases[] = {
+        {"empty slot: an empty cell, no picture", {}, kTodayEmptyCell},
+        {"texts set but empty count as unset", {"", "", ""}, kTodayEmptyCell},
+        {"no picture: no img at all",
+         {"Ann", "http://p/ann", std::nullopt},
+         "<div class=\"qb-friend\"><div><a href=\"http://p/ann\">Ann</a></div></div>"},
+        {"no profile: name and picture without links",
+         {"Ann", std::nullopt, "http://i/ann.png"},
+         "<div class=\"qb-friend\"><div>Ann</div><img src=\"http://i/ann.png\" alt=\"\"></div>"},
+        {"picture alone, linked",
+         {std::nullopt, "http://p/ann", "http://i/ann.png"},
+         "<div class=\"qb-friend\"><a href=\"http://p/ann\"><img src=\"http://i/ann.png\" "
+         "alt=\"\"></a></div>"},
+        {"field texts go in as held",
+         {R"(Tom & "Jerry")", "http://x/?a=1&b=2", "y.png"},
+         "<div class=\"qb-friend\"><div><a href=\"http://x/?a=1&b=2\">Tom & \"Jerry\"</a></div>"
+         "<a href=\"http://x/?a=1&b=2\"><img src=\"y.png\" alt=\"\"></a></div>"},
+    };
+    for (const auto& c : cases) {
+        FriendGrid grid;
+        grid.rows = "1";
+        grid.friendsPerRow = "1";
+        grid.friendSlots[0] = c.slot;
+        EXPECT_EQ(generateTodayFriendListCode(grid),
+                  kTodayHead + kTodayRow + c.cell + "</div>" + kTodayCredit)
+            << c.what;
+    }
+}
+
+TEST(TodayFriendListCode, StartStateAndViewAllLink) {
+    std::string rows;
+    for (int r = 0; r < 2; ++r) {
+        rows += kTodayRow;
+        for (int i = 0; i < 4; ++i) rows += kTodayEmptyCell;
+        rows += "</div>";
+    }
+    FriendGrid grid;
+    EXPECT_EQ(generateTodayFriendListCode(grid), kTodayHead + rows + kTodayCredit);
+    grid.viewAllLink = "http://v/all?x=1&y=2";
+    EXPECT_EQ(generateTodayFriendListCode(grid),
+              kTodayHead + rows +
+                  "<div><a href=\"http://v/all?x=1&y=2\">View All of My Friends</a></div>" +
+                  kTodayCredit);
+}
+
 }  // namespace
 }  // namespace quillbrook
