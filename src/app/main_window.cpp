@@ -319,7 +319,7 @@ PreviewPieces Form1::previewPieces() const {
     for (const CodeWindow& window : codeWindows_) {
         for (const CodeWindow::Box& box : window.boxes) {
             if (const ui::CodeBox* shown = box.box()) {
-                pieces[box.generator->places[PageKind::Classic]] =
+                pieces[box.generator->places[pageKind_]] =
                     shown->toPlainText().toStdString();
             }
         }

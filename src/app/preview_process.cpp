@@ -86,8 +86,14 @@ void PreviewProcess::pageChanged() {
     });
 }
 
+void PreviewProcess::setPageKind(PageKind kind) {
+    if (kind == pageKind_) return;
+    pageKind_ = kind;
+    pageChanged();
+}
+
 void PreviewProcess::sendPage() {
-    send({preview::Command::Page, ++seq_, buildPreviewPage(pieces_(), note_)});
+    send({preview::Command::Page, ++seq_, buildPreviewPage(pageKind_, pieces_(), note_)});
 }
 
 int PreviewProcess::evaluate(const QString& script) {
@@ -125,10 +131,10 @@ void PreviewProcess::readReplies() {
 void PreviewProcess::openStaticCopy() {
     const QString path = QDir(system_.cacheDir).filePath("profile-preview.html");
     QSaveFile file(path);
-    const bool written =
-        QDir().mkpath(system_.cacheDir) && file.open(QIODevice::WriteOnly) &&
-        file.write(QByteArray::fromStdString(buildPreviewPage(pieces_(), kStaticCopyNote))) >= 0 &&
-        file.commit();
+    const bool written = QDir().mkpath(system_.cacheDir) && file.open(QIODevice::WriteOnly) &&
+                         file.write(QByteArray::fromStdString(
+                             buildPreviewPage(pageKind_, pieces_(), kStaticCopyNote))) >= 0 &&
+                         file.commit();
     QString problem;
     if (!written) {
         problem = "The preview could not be written to " + QDir::toNativeSeparators(path) + ": " +

@@ -35,6 +35,9 @@ class PreviewProcess : public QObject {
     // Something the page is built from changed: the running preview gets the new page once
     // the current event is done (so that a burst of changes sends one page).
     void pageChanged();
+    // The kind of profile page shown; changing it sends the new page at once.
+    void setPageKind(PageKind kind);
+    PageKind pageKind() const { return pageKind_; }
 
     bool helperRunning() const { return process_.state() != QProcess::NotRunning; }
     qint64 helperProcessId() const { return process_.processId(); }
@@ -65,6 +68,7 @@ class PreviewProcess : public QObject {
     QProcess process_;
     preview::ReplyReader replies_;
     std::string note_;
+    PageKind pageKind_ = PageKind::Classic;
     int seq_ = 0;
     int nextEvaluation_ = 0;
     bool updateQueued_ = false;

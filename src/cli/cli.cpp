@@ -178,12 +178,12 @@ std::string unknownField(const Generator& g, const std::string& name) {
 
 void printHelp(std::ostream& out) {
     out << "Usage:\n"
-        << "  " << kProgram << " GENERATOR [NAME=VALUE]...\n"
+        << "  " << kProgram << " [--page 2006|today] GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " save-settings PATH [NAME=VALUE]...\n"
         << "  " << kProgram << " save-friends PATH [NAME=VALUE]...\n"
         << "  " << kProgram << " GENERATOR --help\n"
         << "  " << kProgram << " import [--json] [FILE]\n"
-        << "  " << kProgram << " profile-page GENERATOR [NAME=VALUE]...\n"
+        << "  " << kProgram << " [--page 2006|today] profile-page GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " check [--json] GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " --help | --version\n\n"
         << "Prints the code a window of Quillbrook shows for the given field values.\n"
@@ -192,7 +192,9 @@ void printHelp(std::ostream& out) {
         << "'" << kProgram << " GENERATOR --help' lists the fields of a generator.\n"
         << "'" << kProgram
         << " check' prints each pair of colours in those fields that is hard to\n"
-        << "read (WCAG 2 contrast ratio below 4.5:1, or 3:1 for large text and scroll bars).\n\n"
+        << "read (WCAG 2 contrast ratio below 4.5:1, or 3:1 for large text and scroll bars).\n"
+        << "--page today writes the code for today's profile pages (standards mode, divs);\n"
+        << "--page 2006, the default, the code for the 2006 profile page.\n\n"
         << "Generators:\n";
     for (const Generator& g : generators()) {
         out << "  " << g.name << std::string(g.name.size() < 14 ? 14 - g.name.size() : 1, ' ')
@@ -275,6 +277,13 @@ void printGeneratorHelp(std::ostream& out, const Generator& g) {
 
 // The message names arguments and paths as given, and those may hold line breaks; they are
 // shown escaped so that a failure is always exactly one line.
+std::optional<PageKind> pageNamed(const std::string& name) {
+    for (const PageKind page : kPageKinds) {
+        if (name == kPageKindNames[page]) return page;
+    }
+    return std::nullopt;
+}
+
 std::string oneLine(const std::string& message) {
     std::string shown;
     for (const char c : message) {
@@ -323,7 +332,23 @@ int fail(std::ostream& err, int status, const std::string& message) {
     return status;
 }
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = arguments;
+    PageKind page = PageKind::Classic;
+    if (!args.empty() && args[0] == "--page") {
+        const std::optional<PageKind> named = args.size() > 1 ? pageNamed(args[1]) : std::nullopt;
+        if (!named) {
+            return fail(
+                err, 2,
+                (args.size() > 1 ? "unknown page '" + args[1] + "'" : "--page needs a page") +
+                    " (--page 2006 or --page today)");
+        }
+        page = *named;
+        args.erase(args.begin(), args.begin() + 2);
+        if (!args.empty() && args[0] == "import") {
+            return fail(err, 2, "import takes no --page: it reads both kinds of page");
+        }
+    }
     if (args.empty()) return fail(err, 2, "no generator given (try --help)");
     const std::string& first = args[0];
     if (first == "--help" || first == "-h") {
@@ -336,7 +361,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
 
     if (first == "import") return runImport({args.begin() + 1, args.end()}, std::cin, out, err);
-    if (first == "profile-page") return runProfilePage({args.begin() + 1, args.end()}, out, err);
+    if (first == "profile-page")
+        return runProfilePage({args.begin() + 1, args.end()}, page, out, err);
     if (first == "check") return runCheck({args.begin() + 1, args.end()}, out, err);
 
     const Generator* generator = nullptr;
@@ -370,7 +396,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (!saved.ok) return fail(err, 1, saved.text);
         return 0;
     }
-    const Outcome built = generator->build(values);
+    const Outcome built = generator->build(values, page);
     if (!built.ok) return fail(err, 1, built.text);
     out << built.text;
     out.flush();

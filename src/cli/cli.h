@@ -23,7 +23,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
 // "profile-page GENERATOR [NAME=VALUE]...": the preview page with that generator's code
 // pasted in (arguments after "profile-page").
-int runProfilePage(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runProfilePage(const std::vector<std::string>& args, PageKind page, std::ostream& out,
+                   std::ostream& err);
+
+// The kind of page --page names ("2006", "today"), or nothing.
+std::optional<PageKind> pageNamed(const std::string& name);
 
 // "check [--json] GENERATOR [NAME=VALUE]...": the colour pairs of the generator's fields
 // that read poorly (arguments after "check").

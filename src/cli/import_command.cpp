@@ -17,9 +17,14 @@ std::string jsonString(const std::string& text) {
 
 namespace {
 
-// Fields at their start values are left out: the command gives them those anyway.
+// Fields at their start values are left out: the command gives them those anyway. Code for
+// the 2006 page, the default, names no page, as code that is the same on every page.
 std::string commandFor(const ReadPiece& piece) {
-    std::string line = "quillbrook-code " + piece.generator;
+    std::string line = "quillbrook-code ";
+    if (piece.page && *piece.page != PageKind::Classic) {
+        line += std::string("--page ") + kPageKindNames[*piece.page] + " ";
+    }
+    line += piece.generator;
     for (const auto& [name, value] : piece.fields) {
         if (value == startValue(piece.generator, name)) continue;
         line += " " + shellWord(name + "=" + value);
@@ -31,10 +36,12 @@ std::string commandFor(const ReadPiece& piece) {
 nlohmann::ordered_json jsonFor(const ReadPiece& piece) {
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     for (const auto& [name, value] : piece.fields) fields[name] = value;
-    return {{"generator", piece.generator},
-            {"fields", std::move(fields)},
-            {"start", piece.start},
-            {"end", piece.end}};
+    nlohmann::ordered_json json = {{"generator", piece.generator}};
+    if (piece.page && *piece.page != PageKind::Classic) json["page"] = kPageKindNames[*piece.page];
+    json["fields"] = std::move(fields);
+    json["start"] = piece.start;
+    json["end"] = piece.end;
+    return json;
 }
 
 // Names the window whose code a damaged piece resembles, and where it goes wrong.

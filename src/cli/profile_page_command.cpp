@@ -21,7 +21,8 @@ void printProfilePageHelp(std::ostream& out, const Generator* target) {
 
 }  // namespace
 
-int runProfilePage(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runProfilePage(const std::vector<std::string>& args, PageKind page, std::ostream& out,
+                   std::ostream& err) {
     // Help wins wherever it stands, as it does for a generator.
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
@@ -36,17 +37,19 @@ int runProfilePage(const std::vector<std::string>& args, std::ostream& out, std:
                         (args.empty() ? std::string() : ", not '" + args[0] + "'"));
     }
     // The generator runs exactly as on its own, so its fields, checks and messages are the same.
-    auto codeOf = [&err](const std::vector<std::string>& generatorArgs, std::string& code) {
+    auto codeOf = [&err, page](const std::vector<std::string>& generatorArgs, std::string& code) {
+        std::vector<std::string> onPage = {"--page", kPageKindNames[page]};
+        onPage.insert(onPage.end(), generatorArgs.begin(), generatorArgs.end());
         std::ostringstream printed;
-        const int status = run(generatorArgs, printed, err);
+        const int status = run(onPage, printed, err);
         code = printed.str();
         return status;
     };
-    const PreviewPiece place = target->places[PageKind::Classic];
+    const PreviewPiece place = target->places[page];
     PreviewPieces pieces;
     if (const int status = codeOf(args, pieces[place]); status != 0) return status;
     if (place != PreviewPiece::PageStyle) codeOf({"page-style"}, pieces[PreviewPiece::PageStyle]);
-    out << buildPreviewPage(pieces);
+    out << buildPreviewPage(page, pieces);
     out.flush();
     return 0;
 }

@@ -75,7 +75,10 @@ struct Generator {
     std::string name;     // as the command line names it
     std::string summary;  // one line for --help
     std::vector<FieldEntry> fields;
-    std::function<Outcome(const FieldValues&)> build;
+    // Builds the code for a kind of page.
+    std::function<Outcome(const FieldValues&, PageKind)> build;
+    // The code is the same on every kind of page (it names no page when read back).
+    bool samePerPage = true;
     // Set for the generators whose fields can also be saved to a file (save-settings,
     // save-friends): writes the file at path and returns an empty text, or the reason.
     std::string saveCommand;

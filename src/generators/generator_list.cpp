@@ -27,9 +27,10 @@ namespace {
 using Places = PerPageKind<PreviewPiece>;
 
 // A generator whose fields are those of one window record and nothing more.
-template <class Record, class Build>
-Generator simple(const char* name, const char* summary, FieldTable<Record> table, Build build,
-                 Places places, decltype(RecordGenerator<Record>::contrast) contrast = {}) {
+template <class Record>
+Generator simple(const char* name, const char* summary, FieldTable<Record> table,
+                 PageBuild<Record> build, Places places,
+                 decltype(RecordGenerator<Record>::contrast) contrast = {}) {
     RecordGenerator<Record> g;
     g.name = name;
     g.summary = summary;
@@ -40,12 +41,16 @@ Generator simple(const char* name, const char* summary, FieldTable<Record> table
     return makeGenerator(std::move(g));
 }
 
-Generator fixedText(const char* name, const char* summary, const std::string& (*code)(),
-                    Places places) {
+// A fixed text for each kind of page, in the order of PageKind.
+Generator fixedText(const char* name, const char* summary,
+                    PerPageKind<const std::string& (*)()> codes, Places places) {
     Generator g;
     g.name = name;
     g.summary = summary;
-    g.build = [code](const FieldValues&) { return Outcome::success(code()); };
+    g.build = [codes](const FieldValues&, PageKind page) {
+        return Outcome::success(codes[page]());
+    };
+    g.samePerPage = false;
     g.places = places;
     return g;
 }
@@ -55,8 +60,8 @@ Generator pageStyle() {
     g.name = "page-style";
     g.summary = "the page style code of the main window (Get Code)";
     g.table = pageStyleFields();
-    g.build = always(generatePageStyleCode);
-    g.places = {{PreviewPiece::PageStyle}};
+    g.build = perPage<PageStyleSettings>(generatePageStyleCode, generateTodayPageStyleCode);
+    g.places = {PreviewPiece::PageStyle, PreviewPiece::PageStyle};
     g.fileField.name = "settings";
     g.fileField.caption = "settings file, read first";
     g.load = loadSettingsFile;
@@ -73,8 +78,8 @@ Generator friends() {
     g.name = "friends";
     g.summary = "the friend list code of the friend editor";
     g.table = friendGridFields();
-    g.build = always(generateFriendListCode);
-    g.places = {{PreviewPiece::FriendList}};
+    g.build = perPage<FriendGrid>(generateFriendListCode, generateTodayFriendListCode);
+    g.places = {PreviewPiece::FriendList, PreviewPiece::FriendList};
     g.moreFields = friendSlotEntries();
     g.applyMore = applyFriendSlots;
     g.fileField.name = "list";
@@ -107,12 +112,12 @@ Generator fallingText() {
     g.name = "falling-text";
     g.summary = "the falling text code (Falling Text)";
     g.table = fallingTextFields();
-    g.build = [](const F& f) {
+    g.build.build = [](const F& f, PageKind) {
         FallingTextCode built = buildFallingTextCode(f);
         if (!built.built) return Outcome::failure("size is not a number");
         return Outcome::success(std::move(built.code));
     };
-    g.places = {{PreviewPiece::FallingText}};
+    g.places = {PreviewPiece::FallingText, PreviewPiece::FallingText};
     // The text falls over the main window's background.
     g.contrast = [](const F& f, const PageBehind& page) {
         return fallingTextContrast(f,
@@ -145,8 +150,8 @@ Generator tables() {
     g.name = "tables";
     g.summary = "the table style code of the Tables window";
     g.table = tableFields();
-    g.build = always(generateTableCode);
-    g.places = {{PreviewPiece::Tables}};
+    g.build = perPage<TableFields>(generateTableCode, generateTodayTableCode);
+    g.places = {PreviewPiece::Tables, PreviewPiece::Tables};
     g.derivedRepeats = true;  // the opacity is written again as a fraction
     // The page text stands on the tables.
     g.contrast = [](const TableFields& f, const PageBehind& page) {
@@ -161,7 +166,7 @@ Generator scrollBars() {
     g.summary = "the scroll bar colour code of the Scroll Bars window";
     g.table = scrollBarFields();
     g.build = always(generateScrollBarCode);
-    g.places = {{PreviewPiece::ScrollBars}};
+    g.places = {PreviewPiece::ScrollBars, PreviewPiece::ScrollBars};
     g.derivedRepeats = true;  // face and track are written again as the root rule's pair
     g.contrast = [](const ScrollBarFields& f, const PageBehind&) { return scrollBarContrast(f); };
     return makeGenerator(std::move(g));
@@ -224,24 +229,28 @@ const std::vector<Generator>& generators() {
             pageStyle(),
             friends(),
             simple("music", "the music player code of the Add Music window", musicFields(),
-                   always(generateMusicCode), {{PreviewPiece::Music}}),
+                   always(generateMusicCode), {PreviewPiece::Music, PreviewPiece::Music}),
             simple("picture", "the picture code of the Add Image window", pictureFields(),
-                   always(generatePictureCode), {{PreviewPiece::Picture}}),
+                   always(generatePictureCode), {PreviewPiece::Picture, PreviewPiece::Picture}),
             tables(),
             scrollBars(),
             fallingText(),
             simple("cursor", "the page and link cursor code of the Cursor window", cursorFields(),
-                   always(cursor), {{PreviewPiece::Cursor}}),
+                   always(cursor), {PreviewPiece::Cursor, PreviewPiece::Cursor}),
             simple("border", "the page border code of the Border window", borderFields(),
-                   always(border), {{PreviewPiece::Border}}),
-            fixedText("blog-step1", "step 1 of the code that hides the blog", blogStep1Code,
-                      {{PreviewPiece::BlogStep1}}),
-            fixedText("blog-step2", "step 2 of the code that hides the blog", blogStep2Code,
-                      {{PreviewPiece::BlogStep2}}),
-            fixedText("contact-box", "the code that hides the contact box", contactBoxCode,
-                      {{PreviewPiece::HideContactBox}}),
-            fixedText("url-table", "the code that hides the URL table", urlTableCode,
-                      {{PreviewPiece::HideUrlTable}}),
+                   always(border), {PreviewPiece::Border, PreviewPiece::Border}),
+            fixedText("blog-step1", "step 1 of the code that hides the blog",
+                      {blogStep1Code, todayBlogStep1Code},
+                      {PreviewPiece::BlogStep1, PreviewPiece::BlogStep1}),
+            fixedText("blog-step2", "step 2 of the code that hides the blog",
+                      {blogStep2Code, todayBlogStep2Code},
+                      {PreviewPiece::BlogStep2, PreviewPiece::BlogStep2}),
+            fixedText("contact-box", "the code that hides the contact box",
+                      {contactBoxCode, todayContactBoxCode},
+                      {PreviewPiece::HideContactBox, PreviewPiece::HideContactBox}),
+            fixedText("url-table", "the code that hides the URL table",
+                      {urlTableCode, todayUrlTableCode},
+                      {PreviewPiece::HideUrlTable, PreviewPiece::HideUrlTable}),
         };
         for (Generator& g : all) nameByCaptions(g);
         return all;

@@ -29,6 +29,13 @@ std::vector<FieldEntry> fieldSpecs(FieldTable<Record> table) {
     return fields;
 }
 
+// How a window record builds its code on each kind of page.
+template <class Record>
+struct PageBuild {
+    std::function<Outcome(const Record&, PageKind)> build;
+    bool samePerPage = true;
+};
+
 // A generator whose fields are those of one window record: each run starts from the start
 // values (or from the file given in fileField), sets the fields given on top, then builds the
 // code or saves the file.
@@ -37,7 +44,7 @@ struct RecordGenerator {
     std::string name;
     std::string summary;
     FieldTable<Record> table;
-    std::function<Outcome(const Record&)> build;
+    PageBuild<Record> build;
     PerPageKind<PreviewPiece> places;
 
     // Fields beyond the table, and how they go into the record after the table's.
@@ -65,6 +72,7 @@ Generator makeGenerator(RecordGenerator<Record> recipe) {
     g.name = recipe.name;
     g.summary = recipe.summary;
     g.places = recipe.places;
+    g.samePerPage = recipe.build.samePerPage;
     g.derivedRepeats = recipe.derivedRepeats;
     g.preferredReading = recipe.preferredReading;
     g.fields = fieldSpecs(recipe.table);
@@ -94,11 +102,11 @@ Generator makeGenerator(RecordGenerator<Record> recipe) {
         if (recipe.applyMore) recipe.applyMore(record, values);
         return record;
     };
-    g.build = [recordOf, build = recipe.build](const FieldValues& values) {
+    g.build = [recordOf, build = recipe.build.build](const FieldValues& values, PageKind page) {
         std::string error;
         const std::optional<Record> record = recordOf(values, error);
         if (!record) return Outcome::failure(error);
-        return build(*record);
+        return build(*record, page);
     };
     if (recipe.save) {
         g.saveCommand = recipe.saveCommand;
@@ -125,10 +133,21 @@ Generator makeGenerator(RecordGenerator<Record> recipe) {
     return g;
 }
 
-// For builders that cannot fail.
+// A builder that cannot fail and writes the same code on every kind of page.
 template <class Record>
-std::function<Outcome(const Record&)> always(std::string (*build)(const Record&)) {
-    return [build](const Record& record) { return Outcome::success(build(record)); };
+PageBuild<Record> always(std::string (*build)(const Record&)) {
+    return {[build](const Record& record, PageKind) { return Outcome::success(build(record)); },
+            true};
+}
+
+// Builders that cannot fail, one for each kind of page in the order of PageKind.
+template <class Record, class... Builds>
+requires(sizeof...(Builds) == kPageKinds.size()) PageBuild<Record> perPage(Builds... builds) {
+    const PerPageKind<std::string (*)(const Record&)> byKind{builds...};
+    return {[byKind](const Record& record, PageKind page) {
+                return Outcome::success(byKind[page](record));
+            },
+            false};
 }
 
 }  // namespace quillbrook

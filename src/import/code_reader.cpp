@@ -253,7 +253,7 @@ class Matcher {
                 }
             }
         }
-        ReadPiece piece{g_.name, {}, start_, end};
+        ReadPiece piece{g_.name, g_.page, {}, start_, end};
         for (std::size_t f = 0; f < all.size(); ++f) {
             if (shown[f]) piece.fields.emplace_back(g_.fieldNames[f], all[f]);
         }
@@ -386,9 +386,12 @@ const Entries& entries() {
     return table;
 }
 
-const ReadableGenerator* findGenerator(std::string_view name) {
+// The generator of that name; of one read for each kind of page, the one for that kind (the
+// first where no kind is given).
+const ReadableGenerator* findGenerator(std::string_view name,
+                                       std::optional<PageKind> page = std::nullopt) {
     for (const ReadableGenerator& g : reading::readableGenerators()) {
-        if (g.name == name) return &g;
+        if (g.name == name && (!page || !g.page || g.page == page)) return &g;
     }
     return nullptr;
 }
@@ -578,7 +581,7 @@ TextPlace TextPlaces::at(std::size_t byte) {
 }
 
 std::optional<std::string> rebuildPiece(const ReadPiece& piece) {
-    const ReadableGenerator* g = findGenerator(piece.generator);
+    const ReadableGenerator* g = findGenerator(piece.generator, piece.page);
     if (g == nullptr) return std::nullopt;
     Values all = g->startValues;
     for (const auto& [name, value] : piece.fields) {

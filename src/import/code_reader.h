@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/page_kind.h"
+
 namespace quillbrook {
 
 // Field values by control name, in the order the generator lists its fields.
@@ -16,6 +18,8 @@ using FieldList = std::vector<std::pair<std::string, std::string>>;
 // Fields the code does not show are left out: they keep their start values.
 struct ReadPiece {
     std::string generator;  // the command-line name: "page-style", "friends", ...
+    // The kind of page the code is for; none where the code is the same on every page.
+    std::optional<PageKind> page;
     FieldList fields;
     std::size_t start = 0;  // byte range in the text read
     std::size_t end = 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "common/css_colour.h"
 #include "common/home_page.h"
 #include "generators/generator.h"
 #include "import/reading_grammar.h"
@@ -279,10 +280,14 @@ void addFinders(Seq& seq, std::map<std::string, int>& ids) {
     }
 }
 
-// The generators whose shapes are written out here rather than found by building.
-const std::map<std::string, Seq (*)(), std::less<>>& writtenShapes() {
-    static const std::map<std::string, Seq (*)(), std::less<>> shapes = {
-        {"page-style", page::shape},
+// The generators whose shapes are written out here rather than found by building, by name and
+// kind of page. Null: found by building on the 2006 page; not read back on today's, where the
+// page style and the friend list leave out too many parts (each text that may be empty) for
+// their shapes to be found by building.
+const std::map<std::string, PerPageKind<Seq (*)()>, std::less<>>& writtenShapes() {
+    static const std::map<std::string, PerPageKind<Seq (*)()>, std::less<>> shapes = {
+        {"page-style", {page::shape, nullptr}},
+        {"friends", {nullptr, nullptr}},
     };
     return shapes;
 }
@@ -290,9 +295,10 @@ const std::map<std::string, Seq (*)(), std::less<>>& writtenShapes() {
 // The reader's view of a generator: its fields (the file it may read is no field of the code),
 // its builder over them, and the shapes of its code. Slot fields follow the others, slot by
 // slot ("slot0.name", "slot0.profile", ..., "slot1.name"), which is the order import prints.
-ReadableGenerator readerOf(const Generator& generator) {
+ReadableGenerator readerOf(const Generator& generator, std::optional<PageKind> page) {
     ReadableGenerator g;
     g.name = generator.name;
+    g.page = page;
     std::vector<ReadField> entries;
     auto add = [&](const FieldEntry& f, int slot) {
         ReadField entry{f.nameInSlot(slot), f.start, steeringValues(f), {}, false};
@@ -317,8 +323,9 @@ ReadableGenerator readerOf(const Generator& generator) {
         for (std::size_t f = 0; f < names.size(); ++f) given.emplace(names[f], v[f]);
         return FieldValues(std::move(given));
     };
-    g.build = [valuesOf, build = generator.build](const Values& v) -> std::optional<std::string> {
-        Outcome built = build(valuesOf(v));
+    g.build = [valuesOf, build = generator.build, kind = page.value_or(PageKind::Classic)](
+                  const Values& v) -> std::optional<std::string> {
+        Outcome built = build(valuesOf(v), kind);
         if (!built.ok) return std::nullopt;
         return std::move(built.text);
     };
@@ -337,8 +344,26 @@ ReadableGenerator readerOf(const Generator& generator) {
             return byIndex;
         };
     }
+    // Today's code writes a colour of six hex digits with "#" before it: the field is read
+    // without it, as it was typed. (No generator of today's code has a preferred reading.)
+    if (page == PageKind::Today) {
+        g.preferred =
+            [](const Values& v) -> std::optional<std::vector<std::pair<int, std::string>>> {
+            std::vector<std::pair<int, std::string>> typed;
+            for (std::size_t f = 0; f < v.size(); ++f) {
+                if (v[f].size() == 7 && v[f][0] == '#' && cssColour(v[f].substr(1)) == v[f])
+                    typed.emplace_back(static_cast<int>(f), v[f].substr(1));
+            }
+            if (typed.empty()) return std::nullopt;
+            return typed;
+        };
+    }
     if (const auto written = writtenShapes().find(g.name); written != writtenShapes().end()) {
-        g.shapes = {written->second()};
+        if (Seq(*shape)() = written->second[page.value_or(PageKind::Classic)]) {
+            g.shapes = {shape()};
+        } else {
+            findShapes(g, std::move(entries), generator.derivedRepeats);
+        }
     } else {
         findShapes(g, std::move(entries), generator.derivedRepeats);
     }
@@ -346,6 +371,12 @@ ReadableGenerator readerOf(const Generator& generator) {
 }
 
 std::size_t textCount = 0;
+
+bool readBack(const std::string& name, PageKind page) {
+    if (page == PageKind::Classic) return true;
+    const auto written = writtenShapes().find(name);
+    return written == writtenShapes().end() || written->second[page] != nullptr;
+}
 
 }  // namespace
 
@@ -356,7 +387,16 @@ const std::vector<ReadableGenerator>& readableGenerators() {
             if (generatorNamed(name) == nullptr) throw std::logic_error("no generator " + name);
         }
         std::vector<ReadableGenerator> all;
-        for (const Generator& generator : generators()) all.push_back(readerOf(generator));
+        // Code that is the same on every page is read once and names no page.
+        for (const Generator& generator : generators()) {
+            if (generator.samePerPage) {
+                all.push_back(readerOf(generator, std::nullopt));
+                continue;
+            }
+            for (const PageKind page : kPageKinds) {
+                if (readBack(generator.name, page)) all.push_back(readerOf(generator, page));
+            }
+        }
         std::map<std::string, int> ids;
         for (ReadableGenerator& g : all) {
             for (Seq& shape : g.shapes) addFinders(shape, ids);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/page_kind.h"
+
 // How the reader sees each generator's code: a sequence of fixed texts and fields, with
 // alternatives where the builder tests its inputs.
 namespace quillbrook::reading {
@@ -39,6 +41,7 @@ using Values = std::vector<std::string>;  // by field index
 
 struct ReadableGenerator {
     std::string name;
+    std::optional<PageKind> page;  // the page its code is for; none where it is the same on all
     std::vector<std::string> fieldNames;
     Values startValues;
     // Each way the code can begin: a sequence whose first fixed text is where a piece starts.

@@ -370,7 +370,7 @@ TEST_F(MainWindowTest, EachWindowPutsItsOwnCodeIntoItsOwnPlace) {
             typed[f.name] = f.start + "7";
             break;
         }
-        const Outcome built = g.build(FieldValues(typed));
+        const Outcome built = g.build(FieldValues(typed), PageKind::Classic);
         ASSERT_TRUE(built.ok);
         expected[place] = built.text;
         const auto boxes = window->findChildren<ui::CodeBox*>();

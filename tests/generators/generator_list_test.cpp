@@ -52,52 +52,66 @@ std::map<std::string, std::string> otherThanStart(const Generator& g) {
     return given;
 }
 
-std::vector<std::string> commandLine(const std::string& command, const Generator& g,
+std::vector<std::string> commandLine(PageKind kind, const std::string& command, const Generator& g,
                                      const std::map<std::string, std::string>& given) {
-    std::vector<std::string> args;
+    std::vector<std::string> args = {"--page", kPageKindNames[kind]};
     if (!command.empty()) args.push_back(command);
     args.push_back(g.name);
     for (const auto& [name, value] : given) args.push_back(name + "=" + value);
     return args;
 }
 
-TEST(GeneratorList, EveryGeneratorBuildsPastesAndReadsBack) {
+TEST(GeneratorList, EveryGeneratorBuildsPastesAndReadsBackOnEveryKindOfPage) {
     const Generator* pageStyle = generatorNamed("page-style");
     ASSERT_NE(pageStyle, nullptr);
-    const std::string startPageStyle = pageStyle->build(FieldValues({})).text;
     std::set<std::string> names;
-    std::set<PreviewPiece> places;
     for (const Generator& g : generators()) {
-        SCOPED_TRACE(g.name);
         EXPECT_TRUE(names.insert(g.name).second) << "two generators are named " << g.name;
-        const PreviewPiece place = g.places[PageKind::Classic];
-        EXPECT_TRUE(places.insert(place).second) << "two generators share a place";
+    }
+    for (const PageKind kind : kPageKinds) {
+        SCOPED_TRACE(kPageKindNames[kind]);
+        const std::string startPageStyle = pageStyle->build(FieldValues({}), kind).text;
+        // A place left out would be the first piece's, which one generator has already.
+        std::set<PreviewPiece> places;
+        for (const Generator& g : generators()) {
+            SCOPED_TRACE(g.name);
+            const PreviewPiece place = g.places[kind];
+            EXPECT_TRUE(places.insert(place).second) << "two generators share a place";
 
-        const auto given = otherThanStart(g);
-        const Outcome built = g.build(FieldValues(given));
-        ASSERT_TRUE(built.ok) << built.text;
-        ASSERT_FALSE(built.text.empty());
+            const auto given = otherThanStart(g);
+            const Outcome built = g.build(FieldValues(given), kind);
+            ASSERT_TRUE(built.ok) << built.text;
+            if (g.samePerPage)
+                EXPECT_EQ(built.text, g.build(FieldValues(given), PageKind::Classic).text);
 
-        const auto printed = runCli(commandLine("", g, given));
-        ASSERT_EQ(printed.status, 0) << printed.err;
-        EXPECT_EQ(printed.out, built.text);
+            const auto printed = runCli(commandLine(kind, "", g, given));
+            ASSERT_EQ(printed.status, 0) << printed.err;
+            EXPECT_EQ(printed.out, built.text);
 
-        const auto page = runCli(commandLine("profile-page", g, given));
-        ASSERT_EQ(page.status, 0) << page.err;
-        PreviewPieces pieces = {{PreviewPiece::PageStyle, startPageStyle}};
-        pieces[place] = built.text;
-        EXPECT_EQ(page.out, buildPreviewPage(pieces));
+            const auto page = runCli(commandLine(kind, "profile-page", g, given));
+            ASSERT_EQ(page.status, 0) << page.err;
+            PreviewPieces pieces = {{PreviewPiece::PageStyle, startPageStyle}};
+            pieces[place] = built.text;
+            EXPECT_EQ(page.out, buildPreviewPage(kind, pieces));
 
-        const std::string before = "Hi, I'm Sam\n";
-        const CodeReading reading = readCode(before + built.text + "\nbye");
-        ASSERT_EQ(reading.pieces.size(), 1u);
-        const ReadPiece& piece = reading.pieces[0];
-        EXPECT_EQ(piece.generator, g.name);
-        EXPECT_EQ(piece.start, before.size());
-        EXPECT_EQ(piece.end, before.size() + built.text.size());
-        const std::map<std::string, std::string> read(piece.fields.begin(), piece.fields.end());
-        EXPECT_EQ(read, given);
-        EXPECT_EQ(rebuildPiece(piece), built.text);
+            // Today's page style and friend list are not read back; blog step 2 is empty there.
+            if (kind == PageKind::Today &&
+                (built.text.empty() || g.name == "page-style" || g.name == "friends")) {
+                continue;
+            }
+            ASSERT_FALSE(built.text.empty());
+            const std::string before = "Hi, I'm Sam\n";
+            const CodeReading reading = readCode(before + built.text + "\nbye");
+            ASSERT_EQ(reading.pieces.size(), 1u);
+            const ReadPiece& piece = reading.pieces[0];
+            EXPECT_EQ(piece.generator, g.name);
+            EXPECT_EQ(piece.page, g.samePerPage ? std::nullopt : std::optional(kind));
+            EXPECT_EQ(piece.start, before.size());
+            EXPECT_EQ(piece.end, before.size() + built.text.size());
+            const std::map<std::string, std::string> read(piece.fields.begin(), piece.fields.end());
+            EXPECT_EQ(read, given);
+            EXPECT_EQ(rebuildPiece(piece), built.text);
+        }
     }
 }
 

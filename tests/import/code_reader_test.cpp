@@ -25,7 +25,7 @@ const Generator& generator(const std::string& name) {
 std::optional<std::string> oracle(const std::string& name,
                                   const std::map<std::string, std::string>& given) {
     const Generator& g = generator(name);
-    const Outcome built = g.build(FieldValues(given));
+    const Outcome built = g.build(FieldValues(given), PageKind::Classic);
     if (!built.ok) return std::nullopt;
     return built.text;
 }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace quillbrook::preview {
 namespace {
@@ -48,6 +49,11 @@ constexpr int kNarrowestBeside = 480;
 
 // Wayland leaves the placing of windows to the compositor; a program can't set or know it.
 bool windowSystemPlaces() { return QGuiApplication::platformName().startsWith("wayland"); }
+
+// A page with a doctype is shown in standards mode, one without in quirks mode.
+bool hasDoctype(const QString& html) {
+    return html.trimmed().startsWith("<!DOCTYPE", Qt::CaseInsensitive);
+}
 
 QString jsonString(const QString& text) {
     return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
@@ -124,9 +130,9 @@ PreviewHelper::PreviewHelper() {
         if (loaded_) return;
         loaded_ = true;
         if (pendingSeq_ != 0) {
-            applyPage(pendingSeq_, pendingHtml_);
-            pendingHtml_.clear();
-            pendingSeq_ = 0;
+            // The newest page, swapped in or, of the other mode, loaded whole.
+            const int seq = std::exchange(pendingSeq_, 0);
+            showPage(seq, std::exchange(pendingHtml_, QString()));
         } else {
             reply({ReplyKind::Updated, loadingSeq_, {}});
         }
@@ -229,8 +235,13 @@ void PreviewHelper::closeEvent(QCloseEvent* event) {
 }
 
 void PreviewHelper::showPage(int seq, const QString& html) {
-    if (!started_) {
+    // A document keeps the mode it was parsed in: a page of the other mode (the other kind of
+    // profile page) is loaded whole, or today's page would stay in the quirks of the 2006 one.
+    const bool standards = hasDoctype(html);
+    if (!started_ || (loaded_ && standards != standards_)) {
         started_ = true;
+        loaded_ = false;
+        standards_ = standards;
         loadingSeq_ = seq;
         page_->loadOwnPage(html);
     } else if (!loaded_) {

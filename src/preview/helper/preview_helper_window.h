@@ -59,6 +59,7 @@ class PreviewHelper : public QWidget {
     RequestReader requests_;
     bool loaded_ = false;
     bool started_ = false;
+    bool standards_ = false;  // the page shown has a doctype
     // The newest page that came in while the first one was still loading.
     int pendingSeq_ = 0;
     QString pendingHtml_;
