@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/copy_button.h"
 #include "ui/field_controls.h"
+#include "ui/page_line.h"
 #include "ui/readability_note.h"
 
 namespace quillbrook {
@@ -78,8 +79,10 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
 }
 
 void Form8::generate() {
-    Text4->setPlainText(
-        QString::fromStdString(generateTableCode(ui::readFields(this, tableFields()))));
+    const TableFields f = ui::readFields(this, tableFields());
+    Text4->setPlainText(QString::fromStdString(ui::pageKindOf(this) == PageKind::Today
+                                                   ? generateTodayTableCode(f)
+                                                   : generateTableCode(f)));
     checkReadability();
 }
 

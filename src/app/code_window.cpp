@@ -3,6 +3,7 @@
 #include "ui/code_box.h"
 #include "ui/controls.h"
 #include "ui/copy_button.h"
+#include "ui/page_line.h"
 
 namespace quillbrook {
 
@@ -20,7 +21,10 @@ Form2::Form2(SettingsSource settings, QWidget* parent)
 }
 
 void Form2::generatecode() {
-    Text1->setPlainText(QString::fromStdString(generatePageStyleCode(settings_())));
+    const PageStyleSettings settings = settings_();
+    Text1->setPlainText(QString::fromStdString(ui::pageKindOf(this) == PageKind::Today
+                                                   ? generateTodayPageStyleCode(settings)
+                                                   : generatePageStyleCode(settings)));
 }
 
 }  // namespace quillbrook

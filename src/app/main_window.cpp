@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <stdexcept>
 
 #include "addons/border_window.h"
@@ -46,6 +48,17 @@ constexpr int kNoteLines = 1;
 // What the page's text stands on where Background Color is empty: the windows write code for
 // the 2006 page.
 const std::string& pageBackground() { return profilePageBackground(PageKind::Classic); }
+
+// Where the page choice is kept in the settings store, by its command-line name.
+constexpr const char* kPageKindKey = "view/profilePage";
+
+PageKind storedPageKind() {
+    const QString stored = QSettings().value(kPageKindKey).toString();
+    for (const PageKind kind : kPageKinds) {
+        if (stored == kPageKindNames[kind]) return kind;
+    }
+    return PageKind::Classic;
+}
 
 }  // namespace
 
@@ -222,6 +235,21 @@ void Form1::buildMenus() {
     Preview->setShortcut(Qt::Key_F5);
     connect(Preview, &QAction::triggered, preview, &PreviewProcess::show);
 
+    ProfilePage = View->addMenu("Profile Page");
+    ProfilePage->setObjectName("ProfilePage");
+    auto* pages = new QActionGroup(ProfilePage);
+    ClassicPage = item(ProfilePage, "ClassicPage", kPageKindCaptions[PageKind::Classic]);
+    TodayPage = item(ProfilePage, "TodayPage", kPageKindCaptions[PageKind::Today]);
+    for (QAction* choice : {ClassicPage, TodayPage}) {
+        choice->setCheckable(true);
+        pages->addAction(choice);
+    }
+    pageKind_ = storedPageKind();
+    (pageKind_ == PageKind::Today ? TodayPage : ClassicPage)->setChecked(true);
+    preview->setPageKind(pageKind_);
+    connect(ClassicPage, &QAction::triggered, this, [this] { setPageKind(PageKind::Classic); });
+    connect(TodayPage, &QAction::triggered, this, [this] { setPageKind(PageKind::Today); });
+
     connect(New, &QAction::triggered, this, &Form1::newSettings);
     connect(Gcode, &QAction::triggered, this, &Form1::showCode);
     connect(Exit, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
@@ -312,15 +340,19 @@ void Form1::watchForPreview(QObject* window) {
     preview->pageChanged();
 }
 
+std::string Form1::pageStyleCode() const {
+    return pageKind_ == PageKind::Today ? generateTodayPageStyleCode(settings())
+                                        : generatePageStyleCode(settings());
+}
+
 PreviewPieces Form1::previewPieces() const {
     PreviewPieces pieces;
-    pieces[PreviewPiece::PageStyle] = generatePageStyleCode(settings());
+    pieces[PreviewPiece::PageStyle] = pageStyleCode();
     // A closed window adds nothing.
     for (const CodeWindow& window : codeWindows_) {
         for (const CodeWindow::Box& box : window.boxes) {
             if (const ui::CodeBox* shown = box.box()) {
-                pieces[box.generator->places[pageKind_]] =
-                    shown->toPlainText().toStdString();
+                pieces[box.generator->places[pageKind_]] = shown->toPlainText().toStdString();
             }
         }
     }
@@ -359,7 +391,25 @@ void Form1::checkReadability() {
 void Form1::newSettings() { setSettings(PageStyleSettings::emptied()); }
 
 void Form1::showCode() {
-    ui::showSingle(form2, [this] { return new Form2([this] { return settings(); }, this); });
+    ui::showSingle(form2, [this] {
+        auto* window = new Form2([this] { return settings(); }, this);
+        ui::showPageKind(window, pageKind_);
+        window->generatecode();
+        return window;
+    });
+}
+
+void Form1::setPageKind(PageKind kind) {
+    (kind == PageKind::Today ? TodayPage : ClassicPage)->setChecked(true);
+    if (kind == pageKind_) return;
+    pageKind_ = kind;
+    QSettings().setValue(kPageKindKey, QString(kPageKindNames[kind]));
+    for (const CodeWindow& window : codeWindows_) window.showPageKind(kind);
+    if (form2) {
+        ui::showPageKind(form2, kind);
+        form2->generatecode();
+    }
+    preview->setPageKind(kind);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

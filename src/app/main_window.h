@@ -16,6 +16,7 @@
 #include "style/page_style.h"
 #include "ui/code_box.h"
 #include "ui/controls.h"
+#include "ui/page_line.h"
 
 namespace quillbrook {
 
@@ -48,6 +49,8 @@ struct CodeWindow {
         std::function<ui::CodeBox*()> box;  // null while the window is closed
     };
     std::vector<Box> boxes;
+    // Rebuilds the open window's code for the page kind chosen and says which it is for.
+    std::function<void(PageKind)> showPageKind;
     // Puts the fields of a piece read back by "Open Code..." into the open window and
     // rebuilds its code.
     std::function<void(const ReadPiece& piece)> fill;
@@ -81,12 +84,19 @@ class Form1 : public QMainWindow {
     QAction *New, *Save, *Load, *OpenCode, *Gcode, *Exit;
     QAction *Music, *Mouse, *Picture, *Tables, *Scroll, *Friends, *Border, *Ftext, *CBox;
     QAction *Blog, *Contact, *URL;
-    QAction* Preview;  // "Profile Preview"
+    QAction* Preview;                  // "Profile Preview"
+    QMenu* ProfilePage;                // View > "Profile Page"
+    QAction *ClassicPage, *TodayPage;  // its two choices
     PreviewProcess* preview;
 
     // What the preview shows now: the page style code of the current settings and the code in
     // each open window's output box.
     PreviewPieces previewPieces() const;
+
+    // The kind of profile page every window's code and the preview are for; kept in the
+    // settings store between runs. Changing it rebuilds every open window's code at once.
+    PageKind pageKind() const { return pageKind_; }
+    void setPageKind(PageKind kind);
 
     QPointer<Form2> form2;
     QPointer<FileBrowserWindow> form3;  // "Save"
@@ -143,8 +153,20 @@ class Form1 : public QMainWindow {
     CodeWindow& addCodeWindow(
         QAction* item, QPointer<Window>& slot, Make make,
         std::initializer_list<std::pair<const char*, ui::CodeBox * Window::*>> boxes) {
-        bindWindow(item, slot, make);
-        CodeWindow added{item, [&slot]() -> QWidget* { return slot.data(); }, {}, {}};
+        // A window opens with the code for the page chosen, and follows the choice.
+        auto showKind = [](Window* window, PageKind kind) {
+            ui::showPageKind(window, kind);
+            if constexpr (requires(Window & w) { w.generate(); }) window->generate();
+        };
+        bindWindow(item, slot, [this, make, showKind] {
+            Window* window = make();
+            showKind(window, pageKind_);
+            return window;
+        });
+        CodeWindow added{item, [&slot]() -> QWidget* { return slot.data(); }, {}, {}, {}};
+        added.showPageKind = [&slot, showKind](PageKind kind) {
+            if (slot) showKind(slot.data(), kind);
+        };
         for (const auto& [name, box] : boxes) {
             added.boxes.push_back({generatorFor(name), [&slot, box]() -> ui::CodeBox* {
                                        return slot ? slot.data()->*box : nullptr;
@@ -158,10 +180,15 @@ class Form1 : public QMainWindow {
         return codeWindows_.back();
     }
     static const Generator* generatorFor(const char* name);
+    // Fills the window of a piece read back (openPiece, once the page kind is set).
+    QString fillPiece(const ReadPiece& piece, const std::string& code);
+    // The page style code of the current settings for the page kind chosen.
+    std::string pageStyleCode() const;
     // Sets the controls of the fields read as typing or clicking would.
     static void fillControls(QWidget* window, const ReadPiece& piece);
 
     std::vector<CodeWindow> codeWindows_;
+    PageKind pageKind_ = PageKind::Classic;
 };
 
 }  // namespace quillbrook

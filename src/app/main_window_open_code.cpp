@@ -73,13 +73,23 @@ void Form1::fillControls(QWidget* window, const ReadPiece& piece) {
 }
 
 QString Form1::openPiece(const ReadPiece& piece, const std::string& code) {
+    // Code for one kind of page only is shown for that kind: every window follows.
+    QString switched;
+    if (piece.page && *piece.page != pageKind_) {
+        setPageKind(*piece.page);
+        switched = tr("View > Profile Page is now \"%1\". ").arg(kPageKindCaptions[*piece.page]);
+    }
+    return switched + fillPiece(piece, code);
+}
+
+QString Form1::fillPiece(const ReadPiece& piece, const std::string& code) {
     const std::string& generator = piece.generator;
     if (generator == "page-style") {
         PageStyleSettings s;
         for (const RecordField<PageStyleSettings>& f : pageStyleFields())
             setFieldText(s, f, valueOf(piece, std::string(f.name)));
         setSettings(s);
-        return generatePageStyleCode(settings()) == code
+        return pageStyleCode() == code
                    ? tr("Page style: the main window's settings are set; Get Code shows this code")
                    : tr("Page style: the main window's settings are set, but they build other "
                         "code");

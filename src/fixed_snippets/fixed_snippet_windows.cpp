@@ -6,6 +6,7 @@
 #include "ui/code_box.h"
 #include "ui/controls.h"
 #include "ui/copy_button.h"
+#include "ui/page_line.h"
 
 namespace quillbrook {
 namespace {
@@ -45,6 +46,17 @@ Form12::Form12(QWidget* parent) : QWidget(parent) {
     Text1->setFocus();
 }
 
+void Form12::generate() {
+    // Today's page hides the blog with one piece of code, pasted in About Me.
+    const bool today = ui::pageKindOf(this) == PageKind::Today;
+    Text1->setPlainText(QString::fromStdString(today ? todayBlogStep1Code() : blogStep1Code()));
+    Text2->setPlainText(QString::fromStdString(today ? todayBlogStep2Code() : blogStep2Code()));
+    Label3->setText(today ? "and paste it in the About Me section"
+                          : "and paste it at the very top of the my Interest Section");
+    Label5->setText(today ? "Today's profile page needs only step 1."
+                          : "and pase it at the very top of the About Me section");
+}
+
 Form13::Form13(QWidget* parent) : QWidget(parent) {
     setObjectName("Form13");
     ui::setUpWindow(this, "Hide Contact Box", 3465, 3195 + ui::kCopyRowTwips);
@@ -56,6 +68,11 @@ Form13::Form13(QWidget* parent) : QWidget(parent) {
     Text1->setFocus();
 }
 
+void Form13::generate() {
+    Text1->setPlainText(QString::fromStdString(
+        ui::pageKindOf(this) == PageKind::Today ? todayContactBoxCode() : contactBoxCode()));
+}
+
 Form14::Form14(QWidget* parent) : QWidget(parent) {
     setObjectName("Form14");
     ui::setUpWindow(this, "Hide MySpace URL Table", 3315, 2925 + ui::kCopyRowTwips);
@@ -65,6 +82,11 @@ Form14::Form14(QWidget* parent) : QWidget(parent) {
     Text1 = addFixedCode(this, "Text1", urlTableCode(), 120, 480, 2895, 2175);
     ui::addCopyButton(this, Text1, 2925);
     Text1->setFocus();
+}
+
+void Form14::generate() {
+    Text1->setPlainText(QString::fromStdString(
+        ui::pageKindOf(this) == PageKind::Today ? todayUrlTableCode() : urlTableCode()));
 }
 
 void showContactBoxMessage(QWidget* parent) {

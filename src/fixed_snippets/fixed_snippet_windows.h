@@ -12,6 +12,8 @@ class Form12 : public QWidget {
     Q_OBJECT
   public:
     explicit Form12(QWidget* parent = nullptr);
+    // Puts the code for the window's kind of page (ui::pageKindOf) in its boxes.
+    void generate();
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
     ui::CodeBox* Text1;  // step 1 code
@@ -23,6 +25,8 @@ class Form13 : public QWidget {
     Q_OBJECT
   public:
     explicit Form13(QWidget* parent = nullptr);
+    // Puts the code for the window's kind of page (ui::pageKindOf) in its boxes.
+    void generate();
 
     QLabel* Label1;
     ui::CodeBox* Text1;
@@ -33,6 +37,8 @@ class Form14 : public QWidget {
     Q_OBJECT
   public:
     explicit Form14(QWidget* parent = nullptr);
+    // Puts the code for the window's kind of page (ui::pageKindOf) in its boxes.
+    void generate();
 
     QLabel* Label1;
     ui::CodeBox* Text1;

@@ -14,6 +14,7 @@
 #include "ui/copy_button.h"
 #include "ui/field_controls.h"
 #include "ui/file_drops.h"
+#include "ui/page_line.h"
 
 namespace quillbrook {
 namespace {
@@ -131,7 +132,10 @@ void Form10::setupfriends() {
 }
 
 void Form10::generate() {
-    Text4->setPlainText(QString::fromStdString(generateFriendListCode(grid())));
+    const FriendGrid shown = grid();
+    Text4->setPlainText(QString::fromStdString(ui::pageKindOf(this) == PageKind::Today
+                                                   ? generateTodayFriendListCode(shown)
+                                                   : generateFriendListCode(shown)));
 }
 
 void Form10::showEditPanel(bool shown) {
