@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -202,6 +203,44 @@ TEST_F(HelperTest, TypingABackgroundColourChangesThePageInTheEngine) {
     EXPECT_EQ(evaluate("window.scrollY"), "[150]");
     EXPECT_EQ(evaluate("document.title"), "[\"Juniper Hale's Profile\"]");
     EXPECT_EQ(evaluate("location.href"), "[\"http://profile.invalid/\"]");
+}
+
+TEST_F(HelperTest, ChangingThePageKindLoadsTheOtherPageWholeInItsOwnMode) {
+    const QString compatMode = "document.compatMode";
+    const QString background = "getComputedStyle(document.body).backgroundColor";
+    const QString paper = "getComputedStyle(document.querySelector('main')).backgroundColor";
+    form1->BGC->setText("FF0066");
+    ASSERT_TRUE(showPreview());
+    EXPECT_EQ(evaluate(compatMode), "[\"BackCompat\"]");
+    EXPECT_EQ(evaluate(background), "[\"rgb(255, 0, 102)\"]");
+
+    form1->TodayPage->trigger();
+    ASSERT_TRUE(waitForPage(2));
+    EXPECT_EQ(evaluate(compatMode), "[\"CSS1Compat\"]");
+    EXPECT_EQ(evaluate("document.querySelector('.profile .blurbs') !== null"), "[true]");
+    // Today's code gives the colour its "#"; the page and its paper take it.
+    EXPECT_EQ(evaluate(background), "[\"rgb(255, 0, 102)\"]");
+    EXPECT_EQ(evaluate(paper), "[\"rgb(255, 0, 102)\"]");
+    // A colour without "#", as the 2006 code writes it, does nothing on this page.
+    EXPECT_EQ(evaluate("var s = document.createElement('style');"
+                       "s.textContent = 'body{ background-color:00FF00 !important; }';"
+                       "document.head.appendChild(s);" +
+                       background),
+              "[\"rgb(255, 0, 102)\"]");
+
+    // Within one kind the page is updated in place, and keeps its mode.
+    form1->BGC->setText("00FF00");
+    ASSERT_TRUE(waitForPage(3));
+    EXPECT_EQ(evaluate(compatMode), "[\"CSS1Compat\"]");
+    EXPECT_EQ(evaluate(background), "[\"rgb(0, 255, 0)\"]");
+    EXPECT_EQ(evaluate("location.href"), "[\"http://profile.invalid/\"]");
+
+    form1->ClassicPage->trigger();
+    ASSERT_TRUE(waitForPage(4));
+    EXPECT_EQ(evaluate(compatMode), "[\"BackCompat\"]");
+    EXPECT_EQ(evaluate("document.querySelector('.profile .blurbs') === null"), "[true]");
+    EXPECT_EQ(evaluate(background), "[\"rgb(0, 255, 0)\"]");
+    QSettings().clear();
 }
 
 TEST_F(HelperTest, LinksGoToTheBrowserAndThePageStays) {
