@@ -153,19 +153,25 @@ class Form1 : public QMainWindow {
     CodeWindow& addCodeWindow(
         QAction* item, QPointer<Window>& slot, Make make,
         std::initializer_list<std::pair<const char*, ui::CodeBox * Window::*>> boxes) {
-        // A window opens with the code for the page chosen, and follows the choice.
-        auto showKind = [](Window* window, PageKind kind) {
+        // A window opens with the code for the page chosen, and follows the choice; one whose
+        // code is the same on every page only says which page it is for. (Windows build the
+        // 2006 page's code as they open.)
+        bool dependsOnPage = false;
+        for (const auto& [name, box] : boxes) dependsOnPage |= !generatorFor(name)->samePerPage;
+        auto showKind = [dependsOnPage](Window* window, PageKind kind, bool opening) {
             ui::showPageKind(window, kind);
-            if constexpr (requires(Window & w) { w.generate(); }) window->generate();
+            if constexpr (requires(Window & w) { w.generate(); }) {
+                if (dependsOnPage && !(opening && kind == PageKind::Classic)) window->generate();
+            }
         };
         bindWindow(item, slot, [this, make, showKind] {
             Window* window = make();
-            showKind(window, pageKind_);
+            showKind(window, pageKind_, true);
             return window;
         });
         CodeWindow added{item, [&slot]() -> QWidget* { return slot.data(); }, {}, {}, {}};
         added.showPageKind = [&slot, showKind](PageKind kind) {
-            if (slot) showKind(slot.data(), kind);
+            if (slot) showKind(slot.data(), kind, false);
         };
         for (const auto& [name, box] : boxes) {
             added.boxes.push_back({generatorFor(name), [&slot, box]() -> ui::CodeBox* {

@@ -247,7 +247,8 @@ TEST_F(MainWindowTest, MenusAndTheirItems) {
     QStringList titles;
     for (QAction* a : form1.menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, QStringList({"&File", "&More", "&Hide Things", "&View"}));
-    ASSERT_EQ(form1.View->actions(), QList<QAction*>({form1.Preview}));
+    ASSERT_EQ(form1.View->actions(),
+              QList<QAction*>({form1.Preview, form1.ProfilePage->menuAction()}));
     EXPECT_EQ(form1.Preview->text(), "Profile Preview");
     EXPECT_EQ(form1.Preview->shortcut(), QKeySequence(Qt::Key_F5));
     QStringList file;
