@@ -30,8 +30,17 @@ _quillbrook_code() {
     [[ -z $current ]] && words+=("")
     COMPREPLY=()
 
+    # --page KIND goes before the generator and changes nothing after it.
+    if [[ ${words[1]} == --page ]]; then
+        if ((${#words[@]} == 3)); then
+            COMPREPLY=($(compgen -W "2006 today" -- "$current"))
+            return
+        fi
+        words=("${words[0]}" "${words[@]:3}")
+    fi
+
     if ((${#words[@]} <= 2)); then
-        COMPREPLY=($(compgen -W "$(_quillbrook_code_generators "$program") save-settings save-friends check --help --version" -- "$current"))
+        COMPREPLY=($(compgen -W "$(_quillbrook_code_generators "$program") save-settings save-friends check --page --help --version" -- "$current"))
         return
     fi
 

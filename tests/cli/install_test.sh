@@ -59,5 +59,9 @@ expect "quillbrook-code check --json scr" "scroll-bars"
 expect "quillbrook-code check scroll-bars face" "face-color="
 expect "quillbrook-code check --json page-style text-c" "text-color="
 expect "quillbrook-code check music --" "--json"
+expect "quillbrook-code --pa" "--page"
+expect "quillbrook-code --page " "2006 today"
+expect "quillbrook-code --page today ta" "tables"
+expect "quillbrook-code --page 2006 tables background-c" "background-color="
 
 exit $((failures > 0))
