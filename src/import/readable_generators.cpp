@@ -8,6 +8,7 @@
 #include "common/home_page.h"
 #include "generators/generator.h"
 #include "import/reading_grammar.h"
+#include "style/page_style.h"
 #include "style/page_style_fields.h"
 
 namespace quillbrook::reading {
@@ -262,6 +263,66 @@ Seq shape() {
 }
 }  // namespace page
 
+// Today's page style code: colours are read with the "#" the code gives them, which the
+// preferred reading then takes off where the field held six hex digits.
+namespace today {
+using page::at;
+
+Seq rule(const char* selectors, int colour, int size, int font, int bold, int underlined,
+         int italic, int crossedOut) {
+    return {
+        lit(std::string(selectors) + "{ color:"),
+        field(colour),
+        lit("; "),
+        alt({{lit("font-size:"), field(size), lit("; ")}, {set(size, "Normal")}}),
+        alt({{lit("font-weight:bold; "), set(bold, "1")},
+             {lit("font-weight:normal; "), set(bold, "0")},
+             {set(bold, "2")}}),
+        alt({{lit("text-decoration:underline line-through; "), set(underlined, "1"),
+              set(crossedOut, "1")},
+             {lit("text-decoration:underline; "), set(underlined, "1"), set(crossedOut, "0")},
+             {lit("text-decoration:line-through; "), set(underlined, "0"), set(crossedOut, "1")},
+             {set(underlined, "0"), set(crossedOut, "0")}}),
+        alt({{lit("font-style:italic; "), set(italic, "1")},
+             {lit("font-style:normal; "), set(italic, "0")},
+             {set(italic, "2")}}),
+        alt({{lit("font-family:"), field(font), lit(", verdana, arial, sans-serif; ")},
+             {set(font, "Normal")}}),
+        lit("} "),
+    };
+}
+
+Seq shape() {
+    using S = PageStyleSettings;
+    const int background = at(&S::BGC), picture = at(&S::Text1);
+    Seq links = rule(kTodayLinkSelectors, at(&S::Text3), at(&S::Combo6), at(&S::Combo8),
+                     at(&S::Check8), at(&S::Check7), at(&S::Check6), at(&S::Check5));
+    links.push_back(alt({rule(kTodayHoverSelectors, at(&S::Text4), at(&S::Combo7), at(&S::Combo8),
+                              at(&S::Check12), at(&S::Check11), at(&S::Check10), at(&S::Check9)),
+                         {set(at(&S::Text4), "")}}));
+    return {
+        lit("<style type=\"text/css\"> "),
+        alt({{lit("body{ "),
+              alt({{lit("background-color:"), field(background), lit("; ")},
+                   {set(background, "")}}),
+              alt({{lit("background-image:url("), field(picture), lit("); background-position:"),
+                    field(at(&S::Combo1)), lit("; background-attachment:"), field(at(&S::Combo3)),
+                    lit("; background-repeat:"), field(at(&S::Combo2)),
+                    lit("; } main{ background-color:transparent; } ")},
+                   {set(picture, ""), lit("} main{ background-color:"), field(background),
+                    lit("; } ")}})},
+             {set(background, ""), set(picture, "")}}),
+        lit(kTodayClearCells),
+        alt({rule(kTodayTextSelectors, at(&S::Text2), at(&S::Combo4), at(&S::Combo5),
+                  at(&S::Check1), at(&S::Check2), at(&S::Check3), at(&S::Check4)),
+             {set(at(&S::Text2), "")}}),
+        alt({links, {set(at(&S::Text3), "")}}),
+        lit(std::string("</style> <br><br> This page was edited with <a href=\"") +
+            kHomePageAddress + "\">Quillbrook</a><br><br>"),
+    };
+}
+}  // namespace today
+
 // Long fixed texts that end a field are searched for with a skip table: the code is full of
 // the quotes and spaces they begin with. Each text gets its number.
 void addFinders(Seq& seq, std::map<std::string, int>& ids) {
@@ -282,11 +343,11 @@ void addFinders(Seq& seq, std::map<std::string, int>& ids) {
 
 // The generators whose shapes are written out here rather than found by building, by name and
 // kind of page. Null: found by building on the 2006 page; not read back on today's, where the
-// page style and the friend list leave out too many parts (each text that may be empty) for
-// their shapes to be found by building.
+// friend list leaves out too many parts (each text of each slot that may be empty) for its
+// shapes to be found by building.
 const std::map<std::string, PerPageKind<Seq (*)()>, std::less<>>& writtenShapes() {
     static const std::map<std::string, PerPageKind<Seq (*)()>, std::less<>> shapes = {
-        {"page-style", {page::shape, nullptr}},
+        {"page-style", {page::shape, today::shape}},
         {"friends", {nullptr, nullptr}},
     };
     return shapes;

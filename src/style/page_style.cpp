@@ -198,16 +198,6 @@ void appendTodayRule(std::string& out, const char* selectors, const TextLook& lo
     out += "} ";
 }
 
-// Text in every box: the site colours some of it with rules of two classes and an element
-// (friend names), so those selectors are repeated at least as specifically.
-constexpr const char* kTodayTextSelectors =
-    "body, main, div, p, td, .profile .contact .f-row, .profile .url-info p, "
-    ".profile .blurbs .section p, .profile .friends .person p";
-constexpr const char* kTodayLinkSelectors =
-    "a, a:link, a:visited, .profile a, .profile a:link, .profile a:visited";
-constexpr const char* kTodayHoverSelectors =
-    "a:hover, a:active, .profile a:hover, .profile a:active";
-
 }  // namespace
 
 std::string generateTodayPageStyleCode(const PageStyleSettings& s) {
@@ -226,9 +216,7 @@ std::string generateTodayPageStyleCode(const PageStyleSettings& s) {
         out += s.Text1.empty() ? cssColour(s.BGC) : std::string("transparent");
         out += "; } ";
     }
-    // As the 2006 code clears every table cell, the boxes' cells show what lies behind them.
-    out +=
-        ".profile .details-table td, .profile .comments-table td{ background-color:transparent; } ";
+    out += kTodayClearCells;
     if (!s.Text2.empty()) {
         appendTodayRule(out, kTodayTextSelectors,
                         {s.Text2, s.Combo4, s.Combo5, s.Check1, s.Check2, s.Check3, s.Check4});

@@ -49,4 +49,18 @@ std::string generatePageStyleCode(const PageStyleSettings& s);
 // column's background, and selectors that win over the site's rules for each box.
 std::string generateTodayPageStyleCode(const PageStyleSettings& s);
 
+// Fixed texts of today's code, which the reader reads back. Text in every box: the site
+// colours some of it with rules of two classes and an element (friend names), so those
+// selectors are repeated at least as specifically.
+inline constexpr const char* kTodayTextSelectors =
+    "body, main, div, p, td, .profile .contact .f-row, .profile .url-info p, "
+    ".profile .blurbs .section p, .profile .friends .person p";
+inline constexpr const char* kTodayLinkSelectors =
+    "a, a:link, a:visited, .profile a, .profile a:link, .profile a:visited";
+inline constexpr const char* kTodayHoverSelectors =
+    "a:hover, a:active, .profile a:hover, .profile a:active";
+// As the 2006 code clears every table cell, the boxes' cells show what lies behind them.
+inline constexpr const char* kTodayClearCells =
+    ".profile .details-table td, .profile .comments-table td{ background-color:transparent; } ";
+
 }  // namespace quillbrook

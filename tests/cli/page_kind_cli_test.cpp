@@ -124,6 +124,7 @@ TEST(PageKindCli, ImportNamesTodaysPageAndItsCommandsBuildThePiecesAgain) {
     const std::vector<std::vector<std::string>> pieces = {
         {"--page", "today", "tables", "BGC=ff0000", "Text1=50", "Text2=red"},
         {"--page", "today", "contact-box"},
+        {"--page", "today", "page-style", "BGC=FF0066", "Text2=white", "Check1=1"},
         {"scroll-bars", "Text1=000000"},  // the same on both pages: no page named
         {"--page", "today", "url-table"},
         {"--page", "today", "blog-step1"},

@@ -94,9 +94,8 @@ TEST(GeneratorList, EveryGeneratorBuildsPastesAndReadsBackOnEveryKindOfPage) {
             pieces[place] = built.text;
             EXPECT_EQ(page.out, buildPreviewPage(kind, pieces));
 
-            // Today's page style and friend list are not read back; blog step 2 is empty there.
-            if (kind == PageKind::Today &&
-                (built.text.empty() || g.name == "page-style" || g.name == "friends")) {
+            // Today's friend list is not read back; blog step 2 is empty there.
+            if (kind == PageKind::Today && (built.text.empty() || g.name == "friends")) {
                 continue;
             }
             ASSERT_FALSE(built.text.empty());
