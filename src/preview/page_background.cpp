@@ -79,7 +79,9 @@ std::string bodyBackground(const std::string& pageHtml) {
 
 const std::string& profilePageBackground(PageKind kind) {
     // One entry for each kind, in the order of PageKind.
-    static const PerPageKind<std::string> backgrounds = {{bodyBackground(profilePageHtml())}};
+    static const PerPageKind<std::string> backgrounds = {
+        bodyBackground(profilePageHtml(PageKind::Classic)),
+        bodyBackground(profilePageHtml(PageKind::Today))};
     return backgrounds[kind];
 }
 
