@@ -176,6 +176,13 @@ void findShapes(ReadableGenerator& g, std::vector<ReadField> entries, bool deriv
 
 // ---- The page style code, whose shape is written out: its tests are too many to try ----
 
+// A rule's bold check: on, off, or (greyed) left as the page has it.
+Node boldWays(int bold) {
+    return alt({{lit("font-weight:bold; "), set(bold, "1")},
+                {lit("font-weight:normal; "), set(bold, "0")},
+                {set(bold, "2")}});
+}
+
 namespace page {
 using S = PageStyleSettings;
 
@@ -194,9 +201,7 @@ Seq linkRule(const char* selectors, int colour, int size, int bold, int underlin
         lit("; font-size:"),
         field(size),
         lit("; "),
-        alt({{lit("font-weight:bold; "), set(bold, "1")},
-             {lit("font-weight:normal; "), set(bold, "0")},
-             {set(bold, "2")}}),
+        boldWays(bold),
         alt({{lit("text-decoration:underline line-through; "), set(underlined, "1"),
               set(crossedOut, "1")},
              {lit("text-decoration:underline; "), set(underlined, "1"), set(crossedOut, "0")},
@@ -275,9 +280,7 @@ Seq rule(const char* selectors, int colour, int size, int font, int bold, int un
         field(colour),
         lit("; "),
         alt({{lit("font-size:"), field(size), lit("; ")}, {set(size, "Normal")}}),
-        alt({{lit("font-weight:bold; "), set(bold, "1")},
-             {lit("font-weight:normal; "), set(bold, "0")},
-             {set(bold, "2")}}),
+        boldWays(bold),
         alt({{lit("text-decoration:underline line-through; "), set(underlined, "1"),
               set(crossedOut, "1")},
              {lit("text-decoration:underline; "), set(underlined, "1"), set(crossedOut, "0")},
