@@ -133,9 +133,14 @@ void Form10::setupfriends() {
 
 void Form10::generate() {
     const FriendGrid shown = grid();
-    Text4->setPlainText(QString::fromStdString(ui::pageKindOf(this) == PageKind::Today
-                                                   ? generateTodayFriendListCode(shown)
-                                                   : generateFriendListCode(shown)));
+    const bool today = ui::pageKindOf(this) == PageKind::Today;
+    Text4->setPlainText(QString::fromStdString(today ? generateTodayFriendListCode(shown)
+                                                     : generateFriendListCode(shown)));
+    // Today's code hides only the page's own friend space, so it may go anywhere in About Me.
+    Label8->setText(today ? "Put this code in the About Me section, after your own text. It "
+                            "hides the page's own friend space and nothing else."
+                          : "Put this code at the very end of the About Me section. Everything "
+                            "after this code will not show up in your profile.");
 }
 
 void Form10::showEditPanel(bool shown) {

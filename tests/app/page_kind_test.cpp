@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "fixed_snippets/fixed_snippet_windows.h"
 #include "fixed_snippets/fixed_texts.h"
+#include "friends/friend_editor_window.h"
 #include "import/code_reader.h"
 #include "style/page_style.h"
 #include "ui/code_box.h"
@@ -72,6 +73,7 @@ TEST_F(PageKindTest, OpenWindowsRebuildTheirCodeAndSayWhichPageItIsFor) {
     EXPECT_EQ(code(form1.form8->Text4), generateTableCode(tables));
     EXPECT_EQ(pageLine(form1.form8), "For the 2006 profile page");
     form1.Music->trigger();
+    form1.Friends->trigger();
     const std::string music = code(form1.form5->Text2);
     form1.Blog->trigger();
     form1.Gcode->trigger();
@@ -82,6 +84,7 @@ TEST_F(PageKindTest, OpenWindowsRebuildTheirCodeAndSayWhichPageItIsFor) {
     EXPECT_EQ(pageLine(form1.form8), "For today's profile page: paste it in About Me");
     EXPECT_EQ(code(form1.form5->Text2), music);  // the same code on both pages
     EXPECT_EQ(pageLine(form1.form5), "For today's profile page: paste it in About Me");
+    EXPECT_TRUE(form1.form10->Label8->text().startsWith("Put this code in the About Me section"));
     EXPECT_EQ(code(form1.form12->Text1), todayBlogStep1Code());
     EXPECT_EQ(code(form1.form12->Text2), "");
     EXPECT_EQ(form1.form12->Label5->text(), "Today's profile page needs only step 1.");
@@ -102,6 +105,7 @@ TEST_F(PageKindTest, OpenWindowsRebuildTheirCodeAndSayWhichPageItIsFor) {
     form1.ClassicPage->trigger();
     EXPECT_EQ(code(form1.form8->Text4), generateTableCode(tables));
     EXPECT_EQ(code(form1.form12->Text2), blogStep2Code());
+    EXPECT_TRUE(form1.form10->Label8->text().startsWith("Put this code at the very end"));
     EXPECT_EQ(form1.form12->Label5->text(), "and pase it at the very top of the About Me section");
     EXPECT_EQ(code(form1.form13->Text1), contactBoxCode());
     EXPECT_EQ(code(form1.form2->Text1), generatePageStyleCode(style));
