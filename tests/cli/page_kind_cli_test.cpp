@@ -154,10 +154,10 @@ TEST(PageKindCli, ImportNamesTodaysPageAndItsCommandsBuildThePiecesAgain) {
     }
 
     const CliResult json = runCli({"import", "--json", dir + "/about-me.txt"});
-    EXPECT_NE(json.out.find("{\"generator\": \"contact-box\", \"page\": \"today\", \"fields\": {}"),
+    EXPECT_NE(json.out.find("{\"generator\":\"contact-box\",\"page\":\"today\",\"fields\":{}"),
               std::string::npos);
-    EXPECT_NE(json.out.find("{\"generator\": \"scroll-bars\", \"fields\": "), std::string::npos);
-    EXPECT_NE(json.out.find("{\"generator\": \"tables\", \"fields\": "), std::string::npos);
+    EXPECT_NE(json.out.find("{\"generator\":\"scroll-bars\",\"fields\":"), std::string::npos);
+    EXPECT_NE(json.out.find("{\"generator\":\"tables\",\"fields\":"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 
