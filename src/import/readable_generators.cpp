@@ -176,6 +176,15 @@ void findShapes(ReadableGenerator& g, std::vector<ReadField> entries, bool deriv
 
 // ---- The page style code, whose shape is written out: its tests are too many to try ----
 
+// A text rule's underline and line-through checks, which share one property.
+Node decorationWays(int underlined, int crossedOut) {
+    return alt({{lit("text-decoration:underline line-through; "), set(underlined, "1"),
+                 set(crossedOut, "1")},
+                {lit("text-decoration:underline; "), set(underlined, "1"), set(crossedOut, "0")},
+                {lit("text-decoration:line-through; "), set(underlined, "0"), set(crossedOut, "1")},
+                {set(underlined, "0"), set(crossedOut, "0")}});
+}
+
 // A rule's bold check: on, off, or (greyed) left as the page has it.
 Node boldWays(int bold) {
     return alt({{lit("font-weight:bold; "), set(bold, "1")},
@@ -229,11 +238,7 @@ Seq shape() {
         alt({{lit("font-size:"), field(fontSize), lit("; ")}, {set(fontSize, "Normal")}}),
         alt({{lit("font-weight:bold; "), set(bold, "1")},
              {lit("font-weight:normal; "), set(bold, "0")}}),
-        alt({{lit("text-decoration:underline line-through; "), set(underlined, "1"),
-              set(crossedOut, "1")},
-             {lit("text-decoration:underline; "), set(underlined, "1"), set(crossedOut, "0")},
-             {lit("text-decoration:line-through; "), set(underlined, "0"), set(crossedOut, "1")},
-             {set(underlined, "0"), set(crossedOut, "0")}}),
+        decorationWays(underlined, crossedOut),
         alt({{lit("font-style:italic; "), set(italic, "1")},
              {lit("font-style:normal; "), set(italic, "0")}}),
         alt({{lit("}"), set(font, "normal")},
@@ -281,11 +286,7 @@ Seq rule(const char* selectors, int colour, int size, int font, int bold, int un
         lit("; "),
         alt({{lit("font-size:"), field(size), lit("; ")}, {set(size, "Normal")}}),
         boldWays(bold),
-        alt({{lit("text-decoration:underline line-through; "), set(underlined, "1"),
-              set(crossedOut, "1")},
-             {lit("text-decoration:underline; "), set(underlined, "1"), set(crossedOut, "0")},
-             {lit("text-decoration:line-through; "), set(underlined, "0"), set(crossedOut, "1")},
-             {set(underlined, "0"), set(crossedOut, "0")}}),
+        decorationWays(underlined, crossedOut),
         alt({{lit("font-style:italic; "), set(italic, "1")},
              {lit("font-style:normal; "), set(italic, "0")},
              {set(italic, "2")}}),
