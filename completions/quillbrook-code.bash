@@ -1,5 +1,5 @@
 # bash completion for quillbrook-code: the generators, then the fields of the one named,
-# as the program itself lists them (so the two never disagree).
+# and the themes for theme=, as the program itself lists them (so the two never disagree).
 
 _quillbrook_code_generators() {
     "$1" --help 2>/dev/null | awk '/^Generators:/ { on = 1; next } on { print $1 }'
@@ -40,7 +40,7 @@ _quillbrook_code() {
     fi
 
     if ((${#words[@]} <= 2)); then
-        COMPREPLY=($(compgen -W "$(_quillbrook_code_generators "$program") save-settings save-friends check --page --help --version" -- "$current"))
+        COMPREPLY=($(compgen -W "$(_quillbrook_code_generators "$program") save-settings save-friends check themes --page --help --version" -- "$current"))
         return
     fi
 
@@ -76,6 +76,16 @@ _quillbrook_code() {
             local path
             while IFS= read -r path; do COMPREPLY+=("$prefix$path"); done \
                 < <(compgen -f -- "${current#*=}")
+        elif [[ $name == theme ]]; then
+            # A theme by its file name, which has no spaces in ours.
+            local file quoted
+            while IFS=$'\t' read -r _ file; do
+                file=${file##*/}
+                file=${file%.[mM][yY][sS]}
+                [[ $file == "${current#*=}"* ]] || continue
+                printf -v quoted '%q' "$file"
+                COMPREPLY+=("$prefix$quoted")
+            done < <("$program" themes 2>/dev/null)
         fi
         return
     fi

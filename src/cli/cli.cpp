@@ -6,6 +6,7 @@
 
 #include "cli/import_command.h"
 #include "common/version.h"
+#include "themes/theme_list.h"
 
 namespace quillbrook::cli {
 namespace {
@@ -102,6 +103,12 @@ std::optional<std::string> fieldValue(const FieldEntry& field, const std::string
     switch (field.kind) {
         case FieldKind::Text:
         case FieldKind::Combo:
+            if (field.check) {
+                if (std::optional<std::string> bad = field.check(value)) {
+                    why = *bad;
+                    return std::nullopt;
+                }
+            }
             return value;
         case FieldKind::Check:
         case FieldKind::GreyableCheck: {
@@ -185,6 +192,7 @@ void printHelp(std::ostream& out) {
         << "  " << kProgram << " import [--json] [FILE]\n"
         << "  " << kProgram << " [--page 2006|today] profile-page GENERATOR [NAME=VALUE]...\n"
         << "  " << kProgram << " check [--json] GENERATOR [NAME=VALUE]...\n"
+        << "  " << kProgram << " themes\n"
         << "  " << kProgram << " --help | --version\n\n"
         << "Prints the code a window of Quillbrook shows for the given field values.\n"
         << "Field names are the control names of the window, or the captions in lower case\n"
@@ -194,7 +202,9 @@ void printHelp(std::ostream& out) {
         << " check' prints each pair of colours in those fields that is hard to\n"
         << "read (WCAG 2 contrast ratio below 4.5:1, or 3:1 for large text and scroll bars).\n"
         << "--page today writes the code for today's profile pages (standards mode, divs);\n"
-        << "--page 2006, the default, the code for the 2006 profile page.\n\n"
+        << "--page 2006, the default, the code for the 2006 profile page.\n"
+        << "'" << kProgram << " themes' lists the themes, one a line: the name, a tab, the file;\n"
+        << "'" << kProgram << " page-style theme=NAME' starts from one.\n\n"
         << "Generators:\n";
     for (const Generator& g : generators()) {
         out << "  " << g.name << std::string(g.name.size() < 14 ? 14 - g.name.size() : 1, ' ')
@@ -324,12 +334,40 @@ std::optional<FieldValues> readFieldValues(const Generator& g, const std::vector
         if (!kept) return std::nullopt;
         given[field->name] = *kept;  // the later of two wins, whichever names they go by
     }
+    // settings= and theme= both name the file read first.
+    const FieldEntry* fileGiven = nullptr;
+    for (const FieldEntry& f : g.fields) {
+        if (!f.loadsFile || given.count(f.name) == 0) continue;
+        if (fileGiven != nullptr) {
+            why = "give " + fileGiven->name + "= or " + f.name + "=, not both";
+            return std::nullopt;
+        }
+        fileGiven = &f;
+    }
     return FieldValues(std::move(given));
 }
 
 int fail(std::ostream& err, int status, const std::string& message) {
     err << kProgram << ": " << oneLine(message) << "\n";
     return status;
+}
+
+int runThemes(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty()) {
+        if (args[0] == "--help" || args[0] == "-h") {
+            out << "Usage: " << kProgram << " themes\n"
+                << "Lists the themes, one a line: the name, a tab, the file. Quillbrook's own\n"
+                << "come first, then the user's. '" << kProgram
+                << " page-style theme=NAME' starts from one.\n";
+            return 0;
+        }
+        return fail(err, 2, "themes takes no arguments");
+    }
+    for (const Theme& theme : listThemes(themeFoldersFromEnvironment())) {
+        out << theme.name << '\t' << theme.path << '\n';
+    }
+    out.flush();
+    return 0;
 }
 
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -364,6 +402,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     if (first == "profile-page")
         return runProfilePage({args.begin() + 1, args.end()}, page, out, err);
     if (first == "check") return runCheck({args.begin() + 1, args.end()}, out, err);
+    if (first == "themes") return runThemes({args.begin() + 1, args.end()}, out, err);
 
     const Generator* generator = nullptr;
     std::string savePath;

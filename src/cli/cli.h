@@ -33,4 +33,7 @@ std::optional<PageKind> pageNamed(const std::string& name);
 // that read poorly (arguments after "check").
 int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// "themes": the themes, one a line: the name, a tab, the file (arguments after "themes").
+int runThemes(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 }  // namespace quillbrook::cli

@@ -28,8 +28,11 @@ struct FieldEntry {
     std::string start;  // the start value the window gives the control
     Choices choices{};
     std::string row;         // the caption of the field's row, where captions repeat
-    bool loadsFile = false;  // settings=, list=: a file read before the other fields
-    int slotCount = 0;       // nonzero: one such field for each slot N from 0
+    bool loadsFile = false;  // settings=, list=, theme=: a file read before the other fields
+    // Why a value does not suit the field beyond its kind (theme=: no theme of that name), or
+    // nothing.
+    std::function<std::optional<std::string>(const std::string& value)> check{};
+    int slotCount = 0;  // nonzero: one such field for each slot N from 0
 
     // A slot field's name for one slot ("slot3.name"); other fields keep their name.
     std::string nameInSlot(int slot) const;

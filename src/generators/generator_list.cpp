@@ -20,6 +20,7 @@
 #include "settings_files/settings_file.h"
 #include "style/page_style_contrast.h"
 #include "style/page_style_fields.h"
+#include "themes/theme_list.h"
 
 namespace quillbrook {
 namespace {
@@ -69,6 +70,15 @@ Generator pageStyle() {
     g.save = saveSettingsFile;
     g.contrast = [](const PageStyleSettings& s, const PageBehind& page) {
         return pageStyleContrast(s, profilePageBackground(page.kind));
+    };
+    g.namedFileField.name = "theme";
+    g.namedFileField.caption = "theme, read first";
+    // Looked up when used, so that the folders are the ones of that moment.
+    g.fileNamed = [](const std::string& name, std::string& error) -> std::optional<std::string> {
+        const std::vector<Theme> themes = listThemes(themeFoldersFromEnvironment());
+        if (const Theme* theme = findTheme(themes, name)) return theme->path;
+        error = "unknown theme '" + name + "' (quillbrook-code themes lists them)";
+        return std::nullopt;
     };
     return makeGenerator(std::move(g));
 }

@@ -57,6 +57,11 @@ struct RecordGenerator {
     std::function<std::optional<Record>(const std::string& path, std::string& error)> load{};
     std::string saveCommand{};
     std::function<std::optional<std::string>(const std::string& path, const Record&)> save{};
+    // Another way to give that file: by a name (theme=) that fileNamed turns into its path, or
+    // into nothing and the reason.
+    FieldEntry namedFileField{};
+    std::function<std::optional<std::string>(const std::string& name, std::string& error)>
+        fileNamed{};
 
     // For the reader (see Generator).
     bool derivedRepeats = false;
@@ -81,16 +86,33 @@ Generator makeGenerator(RecordGenerator<Record> recipe) {
         recipe.fileField.loadsFile = true;
         g.fields.push_back(recipe.fileField);
     }
+    if (recipe.fileNamed) {
+        recipe.namedFileField.loadsFile = true;
+        recipe.namedFileField.check =
+            [fileNamed = recipe.fileNamed](const std::string& name) -> std::optional<std::string> {
+            std::string error;
+            if (fileNamed(name, error)) return std::nullopt;
+            return error;
+        };
+        g.fields.push_back(recipe.namedFileField);
+    }
     // The record of one run, or the reason it cannot be had.
     auto recordOf = [recipe](const FieldValues& values,
                              std::string& error) -> std::optional<Record> {
         Record record{};
+        std::optional<std::string> path;
         if (recipe.load && values.given(recipe.fileField.name)) {
-            const std::string& path = values.text(recipe.fileField.name);
+            path = values.text(recipe.fileField.name);
+        } else if (recipe.fileNamed && values.given(recipe.namedFileField.name)) {
+            const std::string& name = values.text(recipe.namedFileField.name);
+            path = recipe.fileNamed(name, error);
+            if (!path) return std::nullopt;
+        }
+        if (path) {
             std::string reason;
-            std::optional<Record> loaded = recipe.load(path, reason);
+            std::optional<Record> loaded = recipe.load(*path, reason);
             if (!loaded) {
-                error = cannotLoadMessage(path, reason);
+                error = cannotLoadMessage(*path, reason);
                 return std::nullopt;
             }
             record = std::move(*loaded);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix, then checks the manual pages and that the installed
-# bash completion offers generators and field names from the installed quillbrook-code.
+# Installs the build into a fresh prefix, then checks the manual pages, the installed themes, and
+# that the installed bash completion offers generators, field names and themes from the
+# installed quillbrook-code.
 # Arguments: the cmake program and the build folder.
 set -u
 cmake=$1 build=$2
@@ -63,5 +64,17 @@ expect "quillbrook-code --pa" "--page"
 expect "quillbrook-code --page " "2006 today"
 expect "quillbrook-code --page today ta" "tables"
 expect "quillbrook-code --page 2006 tables background-c" "background-color="
+expect "quillbrook-code th" "themes"
+
+# The installed program finds the themes installed beside it, and offers them for theme=.
+export XDG_DATA_HOME=$prefix/no-user-data XDG_DATA_DIRS=$prefix/no-data
+themes=$prefix/share/quillbrook/themes
+first=$("$prefix/bin/quillbrook-code" themes | head -n 1)
+[[ $first == "Dark Night"$'\t'"$themes/dark-night.mys" ]] || fail "themes listed first: '$first'"
+listed=$("$prefix/bin/quillbrook-code" themes | wc -l)
+indexed=$(wc -l <"$themes/themes.txt")
+[[ $listed == "$indexed" && $listed -ge 10 ]] || fail "$listed themes listed, $indexed indexed"
+expect "quillbrook-code page-style theme=dark" "dark-night"
+expect "quillbrook-code page-style theme=p" "pastel-meadow paper-and-ink"
 
 exit $((failures > 0))
