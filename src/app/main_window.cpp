@@ -30,6 +30,7 @@
 #include "settings_files/settings_file.h"
 #include "style/page_style_contrast.h"
 #include "style/page_style_fields.h"
+#include "themes/theme_window.h"
 #include "ui/colour_swatch_palette.h"
 #include "ui/field_controls.h"
 #include "ui/file_drops.h"
@@ -199,6 +200,7 @@ void Form1::buildMenus() {
     File = menuBar()->addMenu("&File");
     File->setObjectName("File");
     New = item(File, "New", "New");
+    NewFromTheme = item(File, "NewFromTheme", "New from Theme...");
     Save = item(File, "Save", "Save");
     Load = item(File, "Load", "Load");
     OpenCode = item(File, "OpenCode", "Open Code...");
@@ -304,6 +306,13 @@ void Form1::connectWindows() {
         return new Form16(
             [this](const ReadPiece& p, const std::string& code) { return openPiece(p, code); },
             this);
+    });
+    bindWindow(NewFromTheme, themeWindow, [this] {
+        auto* window =
+            new ThemeWindow([this] { return settings(); },
+                            [this](const PageStyleSettings& s) { setSettings(s); }, this);
+        window->addAction(Preview);  // F5 opens the preview from the list too
+        return window;
     });
     connect(CBox, &QAction::triggered, this, [this] { showContactBoxMessage(this); });
 

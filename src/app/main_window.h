@@ -35,6 +35,7 @@ class Form14;
 class Form15;
 class ColourSwatchPalette;
 class Form16;
+class ThemeWindow;
 namespace ui {
 class ReadabilityNote;
 }
@@ -81,7 +82,7 @@ class Form1 : public QMainWindow {
 
     // Menus and their items.
     QMenu *File, *More, *Hide, *View;
-    QAction *New, *Save, *Load, *OpenCode, *Gcode, *Exit;
+    QAction *New, *NewFromTheme, *Save, *Load, *OpenCode, *Gcode, *Exit;
     QAction *Music, *Mouse, *Picture, *Tables, *Scroll, *Friends, *Border, *Ftext, *CBox;
     QAction *Blog, *Contact, *URL;
     QAction* Preview;                  // "Profile Preview"
@@ -116,7 +117,8 @@ class Form1 : public QMainWindow {
     QPointer<Form13> form13;
     QPointer<Form14> form14;
     QPointer<Form15> form15;
-    QPointer<Form16> form16;  // "Open Code..."
+    QPointer<Form16> form16;            // "Open Code..."
+    QPointer<ThemeWindow> themeWindow;  // "New from Theme..."
 
     // Puts a piece of code read back by "Open Code..." into the window that makes it (this
     // window's settings for the page style); returns a line saying what was done.

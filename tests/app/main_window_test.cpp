@@ -253,11 +253,12 @@ TEST_F(MainWindowTest, MenusAndTheirItems) {
     EXPECT_EQ(form1.Preview->shortcut(), QKeySequence(Qt::Key_F5));
     QStringList file;
     for (QAction* a : form1.File->actions()) file << a->text();
-    EXPECT_EQ(file, QStringList({"New", "Save", "Load", "Open Code...", "Get Code", "Exit"}));
+    EXPECT_EQ(file, QStringList({"New", "New from Theme...", "Save", "Load", "Open Code...",
+                                 "Get Code", "Exit"}));
     // The usual keys on File; none anywhere else but the View menu's.
     QStringList keys;
     for (QAction* a : form1.File->actions()) keys << a->shortcut().toString();
-    EXPECT_EQ(keys, QStringList({"Ctrl+N", "Ctrl+S", "Ctrl+O", "", "", "Ctrl+Q"}));
+    EXPECT_EQ(keys, QStringList({"Ctrl+N", "", "Ctrl+S", "Ctrl+O", "", "", "Ctrl+Q"}));
     for (QAction* a : form1.More->actions() + form1.Hide->actions()) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     }
