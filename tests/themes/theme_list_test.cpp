@@ -8,8 +8,11 @@
 #include <optional>
 #include <set>
 
+#include "common/page_kind.h"
+#include "preview/page_background.h"
 #include "sample_settings.h"
 #include "settings_files/settings_file.h"
+#include "style/page_style_contrast.h"
 #include "temp_dir.h"
 
 namespace quillbrook {
@@ -26,6 +29,22 @@ std::vector<std::string> namesOf(const std::vector<Theme>& themes) {
     std::vector<std::string> names;
     for (const Theme& t : themes) names.push_back(t.name + (t.ours ? "" : " (user)"));
     return names;
+}
+
+// Every shipped theme reads well on every kind of profile page: the readability check finds
+// no pair of its colours hard to read.
+TEST(ShippedThemes, PassTheReadabilityCheckOnEveryKindOfPage) {
+    for (const Theme& theme : listThemes({{kShipped}, "/nonexistent"})) {
+        std::string error;
+        const std::optional<PageStyleSettings> s = loadSettingsFile(theme.path, error);
+        ASSERT_TRUE(s) << theme.name << ": " << error;
+        for (const PageKind kind : kPageKinds) {
+            for (const ColourOnColour& poor : pageStyleContrast(*s, profilePageBackground(kind))) {
+                ADD_FAILURE() << theme.name << " on page kind " << static_cast<int>(kind) << ": "
+                              << readabilityNote(poor);
+            }
+        }
+    }
 }
 
 std::string defaultBytes() { return testing::kDefaultSettingsBytes; }
