@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli_runner.h"
+#include "scoped_environment.h"
 #include "settings_bytes.h"
 
 namespace {
@@ -27,22 +28,9 @@ const std::string kMine =
 class ThemesCli : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"}) {
-            const char* was = std::getenv(name);
-            saved_.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
-        }
-        setenv("XDG_DATA_HOME", userData.path().c_str(), 1);
-        setenv("XDG_DATA_DIRS", systemData.path().c_str(), 1);
+        environment.set("XDG_DATA_HOME", userData.path().c_str());
+        environment.set("XDG_DATA_DIRS", systemData.path().c_str());
         fs::create_directories(userThemes());
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
     }
     std::string userThemes() const { return userData / "Quillbrook/themes"; }
     // Our themes beside the built program, as its index lists them: name, a tab, the file.
@@ -64,9 +52,7 @@ class ThemesCli : public ::testing::Test {
     }
 
     TempDir userData, systemData, tmp;
-
-  private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    quillbrook::testing::ScopedEnvironment environment;
 };
 
 TEST_F(ThemesCli, ListsOursThenTheUsersOneALine) {

@@ -11,6 +11,7 @@
 #include "common/page_kind.h"
 #include "preview/page_background.h"
 #include "sample_settings.h"
+#include "scoped_environment.h"
 #include "settings_files/settings_file.h"
 #include "style/page_style_contrast.h"
 #include "temp_dir.h"
@@ -219,27 +220,8 @@ TEST(ThemeFolderLookup, BuildTreeThenInstallPrefixThenEachDataFolder) {
 // The environment, as the desktop's data folder rules read it.
 class EnvironmentTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-    }
-    void set(const std::string& name, const char* value) {
-        if (saved_.count(name) == 0) {
-            const char* was = std::getenv(name.c_str());
-            saved_[name] = was ? std::optional<std::string>(was) : std::nullopt;
-        }
-        if (value) {
-            setenv(name.c_str(), value, 1);
-        } else {
-            unsetenv(name.c_str());
-        }
-    }
-    std::map<std::string, std::optional<std::string>> saved_;
+    void set(const std::string& name, const char* value) { environment.set(name, value); }
+    testing::ScopedEnvironment environment;
 };
 
 TEST_F(EnvironmentTest, DataFoldersComeFromXdgVariablesOrTheirDefaults) {

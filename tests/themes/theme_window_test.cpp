@@ -13,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "sample_settings.h"
+#include "scoped_environment.h"
 #include "settings_files/settings_file.h"
 #include "temp_dir.h"
 #include "window_controls.h"
@@ -85,21 +86,11 @@ PageStyleSettings loaded(const std::string& path) {
 class ThemeWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"}) saved_[name] = qgetenv(name);
         // Ours are found in the data folders as an installed program finds them; the user's
         // in a temporary data folder.
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(userData.path()));
-        qputenv("XDG_DATA_DIRS", QUILLBROOK_DATA_FOLDER);
+        environment.set("XDG_DATA_HOME", userData.path().c_str());
+        environment.set("XDG_DATA_DIRS", QUILLBROOK_DATA_FOLDER);
         form1.show();
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value.isNull()) {
-                qunsetenv(name.c_str());
-            } else {
-                qputenv(name.c_str(), value);
-            }
-        }
     }
     ThemeWindow* open() {
         form1.NewFromTheme->trigger();
@@ -115,10 +106,8 @@ class ThemeWindowTest : public ::testing::Test {
     }
 
     TempDir userData;
+    testing::ScopedEnvironment environment;
     Form1 form1;
-
-  private:
-    std::map<std::string, QByteArray> saved_;
 };
 
 TEST_F(ThemeWindowTest, ListsOursWithTheirSwatchesAndDescriptionsThenTheUsers) {
