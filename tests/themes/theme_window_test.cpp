@@ -195,6 +195,16 @@ TEST_F(ThemeWindowTest, UseThemeKeepsTheChosenTheme) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form1.themeWindow);
     EXPECT_EQ(form1.settings(), loaded(shipped[2].path));
+
+    // From the keyboard: Enter in the list presses Use Theme.
+    window = open();
+    ASSERT_NE(window, nullptr);
+    window->ThemeList->setFocus();
+    QTest::keyClick(window->ThemeList, Qt::Key_Down);
+    QTest::keyClick(window->ThemeList, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form1.themeWindow);
+    EXPECT_EQ(form1.settings(), loaded(shipped[0].path));
 }
 
 TEST_F(ThemeWindowTest, SaveAsThemeKeepsTheFieldsAfterOursAndRemoveTakesItAwayOnceConfirmed) {
