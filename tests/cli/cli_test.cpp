@@ -31,7 +31,7 @@ TEST(Cli, FailureIsOneLineWhateverTheArgumentsHold) {
          "(link-style-bold), Check7 (link-style-underlined), Check6 (link-style-italic), Check5 "
          "(link-style-crossed-out), Check12 (link-hover-style-bold), Check11 "
          "(link-hover-style-underlined), Check10 (link-hover-style-italic), Check9 "
-         "(link-hover-style-crossed-out), Combo8 (link-font), settings (quillbrook-code "
+         "(link-hover-style-crossed-out), Combo8 (link-font), settings, theme (quillbrook-code "
          "page-style --help)\n"},
     };
     for (const auto& c : cases) {

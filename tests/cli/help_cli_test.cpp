@@ -233,7 +233,7 @@ TEST(CliHelp, AWrongNameSaysWhichNamesExist) {
         "Check6 (link-style-italic), Check5 (link-style-crossed-out), Check12 "
         "(link-hover-style-bold), Check11 (link-hover-style-underlined), Check10 "
         "(link-hover-style-italic), Check9 (link-hover-style-crossed-out), Combo8 (link-font), "
-        "settings (quillbrook-code page-style --help)\n";
+        "settings, theme (quillbrook-code page-style --help)\n";
     const std::string friendsFields =
         "its fields are Combo1 (rows), Combo2 (friends-in-each-row), Text7 "
         "(view-all-of-my-friends-link), slotN.name (slotN-friends-name), slotN.profile "

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -90,8 +91,11 @@ class ThemeWindowTest : public ::testing::Test {
         // in a temporary data folder.
         environment.set("XDG_DATA_HOME", userData.path().c_str());
         environment.set("XDG_DATA_DIRS", QUILLBROOK_DATA_FOLDER);
+        // The data folders must come from the variables above, not from Qt's test folders.
+        QStandardPaths::setTestModeEnabled(false);
         form1.show();
     }
+    void TearDown() override { QStandardPaths::setTestModeEnabled(true); }
     ThemeWindow* open() {
         form1.NewFromTheme->trigger();
         EXPECT_TRUE(form1.themeWindow);
