@@ -9,12 +9,14 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <set>
 
 #include "app/main_window.h"
 #include "file_drop.h"
+#include "file_failures.h"
 #include "friends/friend_list_code.h"
 #include "friends/friend_list_file.h"
 #include "temp_dir.h"
@@ -549,7 +551,7 @@ TEST_F(FriendEditorTest, SaveListKeepsTheKindOfFileAndLoadListReadsOnlyFiles) {
         std::string file;
         std::string reason;
     };
-    for (const Case& c : {Case{path("nope.txt"), "No such file or directory"},
+    for (const Case& c : {Case{path("nope.txt"), testing::systemText(ENOENT)},
                           Case{path("pipe"), "Is a named pipe, not a file"},
                           Case{"/dev/zero", "Is a device, not a file"}}) {
         load(c.file);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTest>
+#include <cerrno>
 
 #include "addons/cursor_code.h"
 #include "addons/cursor_window.h"
@@ -19,6 +20,7 @@
 #include "falling_text/falling_text_code.h"
 #include "falling_text/falling_text_window.h"
 #include "file_drop.h"
+#include "file_failures.h"
 #include "friends/friend_editor_window.h"
 #include "friends/friend_list_code.h"
 #include "message_catcher.h"
@@ -205,7 +207,8 @@ TEST_F(OpenCodeWindow, ReadsAFileChosenOrDropped) {
     chosen = QString::fromStdString(dir.path());
     QTest::mouseClick(standalone.Command2, Qt::LeftButton);
     EXPECT_EQ(listed(&standalone),
-              QStringList({"Cannot open " + QFileInfo(chosen).fileName() + ": Is a directory"}));
+              QStringList({"Cannot open " + QFileInfo(chosen).fileName() + ": " +
+                           QString::fromStdString(testing::systemText(EISDIR))}));
     chosen.clear();
     QTest::mouseClick(standalone.Command2, Qt::LeftButton);
     EXPECT_EQ(standalone.Text1->toPlainText().toStdString(), "<p>Caf\xC3\xA9</p>" + cursor);
